@@ -1,0 +1,97 @@
+// The Body Horizontal track: the body's route over the ground.
+//
+// The route is a chain of cubic Bezier segments through the keys' x and z. Its timing graph gives,
+// not a key index, but the distance travelled at a time, and a table of arc lengths turns that into
+// the curve parameter. Shape and pace are thus independent: the body can slow into a corner without
+// the corner moving. Every change of keys must be followed by RebuildHorizontalPath.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "host/geom/interval.h"
+#include "tav/motion/math/vec4.h"
+#include "tav/motion/tracks/foot_state.h"
+#include "tav/motion/tracks/key_list.h"
+
+namespace vantor::tav {
+
+struct HorizontalKey {
+  Vec4 position;  ///< Figure space; the route uses x and z.
+
+  // Where the key lies relative to the route that the footsteps alone would give.
+  float offsetAngle = 0;  ///< Radians from that route's direction.
+  float offsetRatio = 0;  ///< Distance, in leg lengths.
+
+  /// Flight is straight and even, so a landing (kTouch) takes its tangent and pace from the segment
+  /// before it and a take-off (kLift, kTrans) from the one after. Other keys are smooth.
+  FootState state = FootState::kTouch;
+  std::array<FootState, 2> legState{};  ///< Of leg 0 (right) and 1 (left).
+  bool forward = true;                  ///< The body moves the way it faces.
+  Vec4 inTangent;                       ///< The Bezier control point before the key.
+  Vec4 outTangent;                      ///< The one after it.
+
+  bool operator==(const HorizontalKey&) const = default;
+};
+
+/// Copies all but `forward`, which MarkHorizontalKeysForward derives.
+void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src);
+
+struct ArcSample {
+  float u = 0;       ///< Curve parameter: key index plus fraction.
+  float length = 0;  ///< Distance from the start of the route.
+};
+
+inline constexpr int kArcSamplesPerSegment = 30;
+
+struct HorizontalPath : KeyList<HorizontalKey, CopyHorizontalKey> {
+  std::vector<ArcSample> arcSamples;  ///< Derived; ends one sample short of the last key.
+};
+
+inline constexpr auto& InsertHorizontalKey = InsertKey<HorizontalPath>;
+inline constexpr auto& DeleteHorizontalKey = DeleteKey<HorizontalPath>;
+inline constexpr auto& DeleteHorizontalKeysInRange = DeleteKeysInRange<HorizontalPath>;
+inline constexpr auto& CopyHorizontalPath = CopyKeys<HorizontalPath>;
+inline constexpr auto& ExtractHorizontalPathRange = ExtractKeys<HorizontalPath>;
+inline constexpr auto& MergeHorizontalPath = MergeKeys<HorizontalPath>;
+inline constexpr auto& ReplaceHorizontalPathFrom = ReplaceKeysFrom<HorizontalPath>;
+
+// --- Deriving the curve from the keys. ---
+
+/// Tangents, arc table, and the graph's lengths and handles.
+void RebuildHorizontalPath(HorizontalPath& path);
+
+void ComputeHorizontalTangents(HorizontalPath& path);
+
+/// Sets the pace at each key: at rest at both ends, slowed at kinks. Locks the inner keys that
+/// bound a flight and unlocks the others.
+void ComputeHorizontalGraphHandles(HorizontalPath& path);
+
+/// Locks every key, or only those that bound a flight.
+void MarkHorizontalLocks(HorizontalPath& path, bool all);
+
+/// `target` keeps its keys before `time` and takes all of `source`, moved by `time` and `offset`.
+/// Rebuilds it.
+void SpliceHorizontalPathAt(const HorizontalPath& source, HorizontalPath& target, TimeValue time,
+                            const Vec4& offset);
+
+// --- Evaluation. ---
+
+/// The point at curve parameter `u`. Writes x and z only, and nothing for an empty path.
+void HorizontalPathPosition(const HorizontalPath& path, float u, Vec4& out);
+
+/// The distance travelled at curve parameter `u`.
+void HorizontalLengthAtParam(const HorizontalPath& path, float u, float& length);
+
+/// The curve parameter at a distance, searching from `key` on. It stops two samples short of the
+/// last key, and is 0 with fewer than two keys.
+void HorizontalParamAtLength(const HorizontalPath& path, float length, int key, float& u);
+
+/// The curve parameter at `time`.
+float HorizontalParamAtFrame(const HorizontalPath& path, TimeValue time);
+
+/// The ground covered in the 160 ticks before `time`, and its length. Zero until that long after
+/// the first key.
+float HorizontalVelocityAt(const HorizontalPath& path, TimeValue time, Vec4& out);
+
+}  // namespace vantor::tav
