@@ -1,0 +1,31 @@
+// The dip of the body during a short contact between two flights.
+//
+// Two power curves meet, level, at the lowest point. The first starts at the landing height with
+// the landing speed; the second ends at the take-off height with the take-off speed. Each exponent
+// follows from its half's depth, duration and speed. Speeds are in units a tick, and `drop` is how
+// far the take-off lies below the landing.
+
+#pragma once
+
+#include "host/geom/interval.h"
+
+namespace vantor::tav {
+
+/// Height relative to the landing, `elapsed` ticks into a contact of `duration` ticks that should
+/// dip `depth` below the take-off. The dip is made shallower where the speeds cannot carry it.
+float AirBounceOffset(float landingSpeed, float takeoffSpeed, float drop, float depth,
+                      TimeValue elapsed, TimeValue duration);
+
+/// Exponent of the speed curve that covers `depth` in `ticks`, between `speed` and rest. At 0 the
+/// speed is constant; below 0 there is no such curve.
+float AirBounceExponent(float depth, float speed, TimeValue ticks);
+
+/// Whether either half is too deep for its speed and duration.
+bool AirBounceExponentLow(float landingSpeed, float takeoffSpeed, float drop, float depth,
+                          TimeValue fallTicks, TimeValue riseTicks);
+
+/// Reduces `depth` to what the weaker half can cover, but not below `minDepth`.
+void AirBounceFitDepth(float landingSpeed, float takeoffSpeed, float drop, float minDepth,
+                       float& depth, TimeValue fallTicks, TimeValue riseTicks);
+
+}  // namespace vantor::tav
