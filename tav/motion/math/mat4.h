@@ -39,6 +39,9 @@ struct Mat4 {
 
   /// Moves the origin to the x, y and z of `p`.
   constexpr void SetOrigin(const Vec4& p) { rows[3].SetXyz(p); }
+
+  /// Takes the three axes of `m` and keeps the origin.
+  constexpr void SetRotation(const Mat4& m) { *this = {m[0], m[1], m[2], rows[3]}; }
 };
 
 /// Three rows of three floats, all zero until set.

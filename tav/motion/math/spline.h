@@ -50,4 +50,7 @@ std::optional<SplineSpan> FindSplineSpan(float u, int count);
 /// on standard output; `name` is for example "floatpath spline".
 std::optional<SplineSpan> FindSplineSpan(float u, int count, std::string_view name);
 
+/// Prints that message for an `index` below 0, or else above `limit`.
+void ReportSplineIndex(std::string_view name, double index, int limit);
+
 }  // namespace vantor::tav
