@@ -14,18 +14,16 @@
 #include <string>
 #include <string_view>
 
+#include "host/scene/chunk_stream.h"
 #include "tav/motion/files/chunk_id.h"
 #include "tav/motion/math/mat4.h"
 #include "tav/motion/math/vec4.h"
 
-namespace vantor {
-class ILoad;
-class ISave;
-}  // namespace vantor
-
 namespace vantor::tav {
 
 enum class MotionStreamMode { StreamText = 1, StreamBinary, StreamScene };
+
+/// The same three values as the host's `IOResult`.
 enum class MotionStreamStatus { StreamOk, StreamEnd, StreamError };
 
 class MotionStream {
@@ -34,9 +32,10 @@ class MotionStream {
   [[nodiscard]] bool OpenRead(MotionStreamMode mode, const std::filesystem::path& path);
   [[nodiscard]] bool OpenWrite(MotionStreamMode mode, const std::filesystem::path& path);
 
-  /// Read or write within the host's open chunk.
-  void OpenRead(ILoad& scene);
-  void OpenWrite(ISave& scene);
+  /// Read or write within the host's open chunk. The host leaves the size of each transfer in
+  /// `transferred`, if that is given.
+  void OpenRead(ILoad& scene, std::size_t* transferred = nullptr);
+  void OpenWrite(ISave& scene, std::size_t* transferred = nullptr);
 
   /// The status outlives the close.
   void CloseRead();
@@ -45,6 +44,7 @@ class MotionStream {
   [[nodiscard]] bool CloseWrite();
 
   MotionStreamStatus GetStatus() const { return status_; }
+  IOResult GetHostResult() const { return static_cast<IOResult>(status_); }
   bool CanRead() const { return status_ == MotionStreamStatus::StreamOk; }
 
   /// Fails the load: for a reader that finds the data inconsistent.
@@ -76,7 +76,7 @@ class MotionStream {
   void Skip(int count);
 
   void WriteInt(int value);
-  void WriteFloat(float value);
+  void WriteFloat(float value);  ///< Fails for a number that no load would accept.
   void WriteBool(bool value) { WriteInt(value ? 1 : 0); }
   void WriteVec4(const Vec4& value);
   void WriteMat4(const Mat4& value);
@@ -95,11 +95,12 @@ class MotionStream {
  private:
   void Restart(MotionStreamMode mode);
   bool IsText() const { return mode_ == MotionStreamMode::StreamText; }
+  bool AtEnd();
   std::size_t MostValuesLeft() const;
   std::string_view NextToken();
   std::optional<std::uint32_t> NextBytes(std::size_t count);
   void PutBytes(std::uint32_t bits, std::size_t count);
-  void PutText(float value, char separator);
+  void PutFloat(float value, char separator);
 
   MotionStreamMode mode_ = MotionStreamMode::StreamText;
   MotionStreamStatus status_ = MotionStreamStatus::StreamOk;
@@ -108,6 +109,7 @@ class MotionStream {
   std::filesystem::path target_;
   ILoad* load_ = nullptr;
   ISave* save_ = nullptr;
+  std::size_t* transferred_ = nullptr;
 };
 
 /// A chunk, open for writing while this lives.

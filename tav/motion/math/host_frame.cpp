@@ -4,8 +4,8 @@ namespace vantor::tav {
 
 // The figure's y axis is the host's z, and its z axis the host's -y; so it is with the rows.
 Mat4 ToFigureFrame(const Matrix3& tm) {
-  const auto axis = [&](int row) { return Vec4{0, 0, 0, 0}.SetXyz(ToFigureFrame(tm.GetRow(row))); };
-  return {axis(0), axis(2), -axis(1), ToFigureFrame(tm.GetRow(3))};
+  const auto axis = [&](int row) { return Vec4{0, 0, 0, 0}.SetXyz(ToFigureFrame(tm[row])); };
+  return {axis(0), axis(2), -axis(1), ToFigureFrame(tm[3])};
 }
 
 Matrix3 ToHostFrame(const Mat4& m) {
