@@ -21,8 +21,11 @@ constexpr std::size_t kValueSize = 4;
 constexpr int kDecimals = 6;
 
 constexpr std::pair<MotionChunkId, std::string_view> kKeywords[] = {
-    {MotionChunkId::STEPS, "STEPS"}, {MotionChunkId::SCORE, "SCORE"}, {MotionChunkId::SCALE, "SCALE"},
-    {MotionChunkId::END, "END"},     {MotionChunkId::KEYFF, "KEYFF"}};
+    {MotionChunkId::STEPS, "STEPS"},
+    {MotionChunkId::SCORE, "SCORE"},
+    {MotionChunkId::SCALE, "SCALE"},
+    {MotionChunkId::END, "END"},
+    {MotionChunkId::KEYFF, "KEYFF"}};
 
 /// The number that the whole of `token` spells, in any locale.
 template <typename Number>
@@ -95,7 +98,8 @@ bool MotionStream::Require(bool condition) {
 // --- The encodings ---
 
 bool MotionStream::AtEnd() {
-  if (IsText()) position_ = std::min(bytes_.find_first_not_of(kWhitespace, position_), bytes_.size());
+  if (IsText())
+    position_ = std::min(bytes_.find_first_not_of(kWhitespace, position_), bytes_.size());
   return position_ == bytes_.size();
 }
 
@@ -113,10 +117,12 @@ std::string_view MotionStream::NextToken() {
 }
 
 std::optional<std::uint32_t> MotionStream::NextBytes(std::size_t count) {
-  if (!Require(count <= (load_ ? load_->Remaining() : bytes_.size() - position_))) return std::nullopt;
+  if (!Require(count <= (load_ ? load_->Remaining() : bytes_.size() - position_)))
+    return std::nullopt;
   std::array<char, kValueSize> bytes{};  // Low byte first, as the host requires of the machine.
   if (load_) {
-    if (!Require(load_->ReadBytes(bytes.data(), count, transferred_) == IOResult::kOk)) return std::nullopt;
+    if (!Require(load_->ReadBytes(bytes.data(), count, transferred_) == IOResult::kOk))
+      return std::nullopt;
   } else {
     position_ += bytes_.copy(bytes.data(), count, position_);
   }
@@ -136,7 +142,8 @@ void MotionStream::PutFloat(float value, char separator) {
   Require(std::isfinite(value));
   if (!IsText()) return PutBytes(std::bit_cast<std::uint32_t>(value), kValueSize);
   char text[kLongestToken];
-  bytes_.append(text, std::to_chars(text, std::end(text), value, std::chars_format::fixed, kDecimals).ptr);
+  bytes_.append(
+      text, std::to_chars(text, std::end(text), value, std::chars_format::fixed, kDecimals).ptr);
   bytes_ += separator;
 }
 
@@ -195,13 +202,15 @@ void MotionStream::EndChunk() {
 // --- Reading values ---
 
 void MotionStream::ReadInt(int& value) {
-  const std::optional<int> number = IsText() ? Parse<int>(NextToken()) : std::optional<int>(NextBytes(kValueSize));
+  const std::optional<int> number =
+      IsText() ? Parse<int>(NextToken()) : std::optional<int>(NextBytes(kValueSize));
   if (Require(number.has_value())) value = *number;
 }
 
 void MotionStream::ReadFloat(float& value) {
   const std::optional<double> number =
-      IsText() ? Parse<double>(NextToken()) : std::bit_cast<float>(NextBytes(kValueSize).value_or(0));
+      IsText() ? Parse<double>(NextToken())
+               : std::bit_cast<float>(NextBytes(kValueSize).value_or(0));
   if (Require(number && FitsFloat(*number))) value = static_cast<float>(*number);
 }
 
@@ -228,7 +237,8 @@ void MotionStream::ReadIntWithin(int& value, int lowest, int highest) {
 int MotionStream::ReadCount(int valuesEach) {
   int count = 0;
   ReadIntWithin(count, 0, std::numeric_limits<int>::max());
-  return Require(std::cmp_less_equal(count, MostValuesLeft() / std::max(valuesEach, 1))) ? count : 0;
+  return Require(std::cmp_less_equal(count, MostValuesLeft() / std::max(valuesEach, 1))) ? count
+                                                                                         : 0;
 }
 
 void MotionStream::Skip(int count) {

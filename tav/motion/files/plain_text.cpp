@@ -25,15 +25,25 @@ bool OpenTextOutput(MotionStream& file, const std::filesystem::path& path) {
   return opened;
 }
 
-bool FileReadInt(int& value, MotionStream& file) { return Read(&MotionStream::ReadInt, value, file); }
+bool FileReadInt(int& value, MotionStream& file) {
+  return Read(&MotionStream::ReadInt, value, file);
+}
 
-bool FileReadFloat(float& value, MotionStream& file) { return Read(&MotionStream::ReadFloat, value, file); }
+bool FileReadFloat(float& value, MotionStream& file) {
+  return Read(&MotionStream::ReadFloat, value, file);
+}
 
-bool FileReadVec4(Vec4& value, MotionStream& file) { return Read(&MotionStream::ReadVec4, value, file); }
+bool FileReadVec4(Vec4& value, MotionStream& file) {
+  return Read(&MotionStream::ReadVec4, value, file);
+}
 
-bool FileReadMat4(Mat4& value, MotionStream& file) { return Read(&MotionStream::ReadMat4, value, file); }
+bool FileReadMat4(Mat4& value, MotionStream& file) {
+  return Read(&MotionStream::ReadMat4, value, file);
+}
 
-bool FileReadWord(std::string& word, MotionStream& file) { return Read(&MotionStream::ReadWord, word, file); }
+bool FileReadWord(std::string& word, MotionStream& file) {
+  return Read(&MotionStream::ReadWord, word, file);
+}
 
 bool FileReadBool(bool& value, MotionStream& file) {
   if (!PlainTextIO) return Read(&MotionStream::ReadBool, value, file);

@@ -21,7 +21,8 @@ void mth_transform_point(const Vector3& p, const Mat4& m, Vector3& out) {
   out = (Vec4{p} * m).Xyz();
 }
 
-int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m, std::span<Vector3> out) {
+int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m,
+                         std::span<Vector3> out) {
   for (int i = 0; i < n; ++i) mth_transform_point(in[i], m, out[i]);
   return n;
 }

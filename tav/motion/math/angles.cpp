@@ -21,7 +21,8 @@ float NormalizedAngle(float angle) {
   constexpr int kMostTurns = 100;
   int turns = 0;
   for (; angle < 0 && turns <= kMostTurns; ++turns) angle = static_cast<float>(angle + kTwoPi);
-  for (; angle > kTwoPi && turns <= 2 * kMostTurns; ++turns) angle = static_cast<float>(angle - kTwoPi);
+  for (; angle > kTwoPi && turns <= 2 * kMostTurns; ++turns)
+    angle = static_cast<float>(angle - kTwoPi);
   assert1(turns < kMostTurns);
   return angle;
 }

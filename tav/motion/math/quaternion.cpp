@@ -32,10 +32,9 @@ int LargestDiagonal(const Mat4& m) {
 
 Vec4 QuatProduct(const Vec4& first, const Vec4& second) {
   const Wide a(first), b(second);
-  return RoundedVec4(a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-                     a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-                     a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-                     a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z);
+  return RoundedVec4(
+      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+      a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z);
 }
 
 Vec4 QuatInverse(const Vec4& q) {

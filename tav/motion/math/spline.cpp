@@ -9,7 +9,9 @@
 namespace vantor::tav {
 
 Vec4 CatmullRom(const Vec4& k0, const Vec4& k1, const Vec4& k2, const Vec4& k3, float f) {
-  const auto along = [&](int axis) { return CatmullRom(k0[axis], k1[axis], k2[axis], k3[axis], f); };
+  const auto along = [&](int axis) {
+    return CatmullRom(k0[axis], k1[axis], k2[axis], k3[axis], f);
+  };
   return {along(0), along(1), along(2), k1.w};
 }
 

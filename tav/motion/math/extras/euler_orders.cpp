@@ -31,7 +31,9 @@ Vec4 TurnAbout(int axis, double angle) {
 /// `m` with its axes renamed, so that the order reads x, y, z or x, y, x. For an odd order that is
 /// a mirroring, which reverses every angle.
 Mat4 Relabelled(const Mat4& m, const Order& order) {
-  const auto row = [&](int i) { return Vec4{m[i][order.first], m[i][order.second], m[i][order.other], 0}; };
+  const auto row = [&](int i) {
+    return Vec4{m[i][order.first], m[i][order.second], m[i][order.other], 0};
+  };
   return {row(order.first), row(order.second), row(order.other), {}};
 }
 
@@ -53,7 +55,8 @@ void EulerAnglesToQuat(Vec4& out, const EulerAngles& angles) {
   const Order order(static_cast<int>(angles.w));
   const Vec4 first = TurnAbout(order.first, order.rotating ? angles.z : angles.x);
   const Vec4 second = TurnAbout(order.second, angles.y);
-  const Vec4 third = TurnAbout(order.repeated ? order.first : order.other, order.rotating ? angles.x : angles.z);
+  const Vec4 third =
+      TurnAbout(order.repeated ? order.first : order.other, order.rotating ? angles.x : angles.z);
   out = QuatProduct(third, QuatProduct(second, first));  // Columns compose from the right.
 }
 

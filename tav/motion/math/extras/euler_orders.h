@@ -3,8 +3,8 @@
 // An order is a code of five bits. Bits 3 and 4 name the first axis. The second is the next one in
 // the cycle x, y, z, or with `kEulerOdd` the one before. The third is the remaining axis, or with
 // `kEulerRepeated` the first again. With `kEulerRotating` the axes move with the body, which is the
-// same as taking the angles in reverse. Unlike the rest of the library, matrices here are for COLUMN
-// vectors.
+// same as taking the angles in reverse. Unlike the rest of the library, matrices here are for
+// COLUMN vectors.
 #pragma once
 
 #include "tav/motion/math/mat4.h"

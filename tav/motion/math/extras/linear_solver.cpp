@@ -23,7 +23,8 @@ void EliminateBelow(Matrix6& a, Vector6& b, int pivot) {
   for (int row = pivot + 1; row < kSize; ++row) {
     const double factor = double{a[row][pivot]} / a[pivot][pivot];
     a[row][pivot] = 0;
-    for (int j = pivot + 1; j < kSize; ++j) a[row][j] = static_cast<float>(a[row][j] - factor * a[pivot][j]);
+    for (int j = pivot + 1; j < kSize; ++j)
+      a[row][j] = static_cast<float>(a[row][j] - factor * a[pivot][j]);
     b[row] = static_cast<float>(b[row] - factor * b[pivot]);
   }
 }

@@ -39,20 +39,24 @@ Vector3& mth_transform_vec_col3(const Vector3& v, const Mat3& m, Vector3& out) {
   return out;
 }
 
-int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m, std::span<Vector3> out) {
+int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m,
+                             std::span<Vector3> out) {
   return mth_transform_points(n, in, Transposed(m), out);
 }
 
-int mth_transform_vecs_col3(int n, std::span<const Vector3> in, const Mat3& m, std::span<Vector3> out) {
+int mth_transform_vecs_col3(int n, std::span<const Vector3> in, const Mat3& m,
+                            std::span<Vector3> out) {
   return mth_transform_vecs_mat3(n, in, Transposed(m), out);
 }
 
-int mth_transform_vecs_mat3(int n, std::span<const Vector3> in, const Mat3& m, std::span<Vector3> out) {
+int mth_transform_vecs_mat3(int n, std::span<const Vector3> in, const Mat3& m,
+                            std::span<Vector3> out) {
   for (int i = 0; i < n; ++i) mth_transform_vec_mat3(in[i], m, out[i]);
   return n;
 }
 
-void mth_axis_rotation_mtx(Mat4& m, float px, float py, float pz, float qx, float qy, float qz, float angle) {
+void mth_axis_rotation_mtx(Mat4& m, float px, float py, float pz, float qx, float qy, float qz,
+                           float angle) {
   const Vec4 p{px, py, pz};
   Vec4 axis = Vec4{qx, qy, qz} - p;
   if (mth_normalize_vec(axis, axis) <= kZeroTolerance) {

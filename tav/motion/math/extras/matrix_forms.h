@@ -38,18 +38,24 @@ inline void mth_transpose_mtx3(const Mat3& m, Mat3& out) { out = Transposed(m); 
 void mth_mult_mtx3(const Mat3& a, const Mat3& b, Mat3& out);
 
 /// The matrix times a COLUMN vector; a point's translation is then the fourth column.
-inline void Mat4TransformColumn(const Mat4& m, const Vec4& v, Vec4& out) { out = v * Transposed(m); }
+inline void Mat4TransformColumn(const Mat4& m, const Vec4& v, Vec4& out) {
+  out = v * Transposed(m);
+}
 Vector3& mth_transform_point_col(const Vector3& p, const Mat4& m, Vector3& out);
 Vector3& mth_transform_vec_col3(const Vector3& v, const Mat3& m, Vector3& out);
 
 /// These transform the first `n` items and return `n`.
-int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m, std::span<Vector3> out);
-int mth_transform_vecs_col3(int n, std::span<const Vector3> in, const Mat3& m, std::span<Vector3> out);
-int mth_transform_vecs_mat3(int n, std::span<const Vector3> in, const Mat3& m, std::span<Vector3> out);
+int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m,
+                             std::span<Vector3> out);
+int mth_transform_vecs_col3(int n, std::span<const Vector3> in, const Mat3& m,
+                            std::span<Vector3> out);
+int mth_transform_vecs_mat3(int n, std::span<const Vector3> in, const Mat3& m,
+                            std::span<Vector3> out);
 
 /// The turn by +`angle` about the line from p through q. If the two all but coincide it warns on
 /// standard output and takes their difference as it is.
-void mth_axis_rotation_mtx(Mat4& m, float px, float py, float pz, float qx, float qy, float qz, float angle);
+void mth_axis_rotation_mtx(Mat4& m, float px, float py, float pz, float qx, float qy, float qz,
+                           float angle);
 
 /// A row a line, on standard output.
 void mth_print_mtx(const Mat4& m);

@@ -75,7 +75,8 @@ bool path_spline_point(std::span<const Vec4> keys, int count, double u, Vector3&
   return true;
 }
 
-bool quat_path_spline(std::span<const Vec4> keys, int numkeys, float u, Vec4& out, int first, int last) {
+bool quat_path_spline(std::span<const Vec4> keys, int numkeys, float u, Vec4& out, int first,
+                      int last) {
   const float whole = std::trunc(u), index = first + whole;
   if (!(index >= 0 && index <= numkeys)) {
     ReportSplineIndex("path spline", index, numkeys);

@@ -21,7 +21,9 @@ inline constexpr Mat4 OrientSplineBasis{
 
 constexpr void Mat4SetSplineBasis(Mat4& m) { m = VectorSplineBasis; }
 
-inline void vec_cross(const Vector3& a, const Vector3& b, Vector3& out) { mth_cross_vec(a, b, out); }
+inline void vec_cross(const Vector3& a, const Vector3& b, Vector3& out) {
+  mth_cross_vec(a, b, out);
+}
 
 /// Catmull-Rom through the first `count` keys.
 bool VectorKeySpline(std::span<const Vec4> keys, float u, int count, Vector3& out);
@@ -30,7 +32,8 @@ bool VectorKeySpline(std::span<const Vec4> keys, float u, int count, Vector3& ou
 bool path_spline_point(std::span<const Vec4> keys, int count, double u, Vector3& out);
 
 /// Squad over the keys first..last, with u = 0 at `first`.
-bool quat_path_spline(std::span<const Vec4> keys, int numkeys, float u, Vec4& out, int first, int last);
+bool quat_path_spline(std::span<const Vec4> keys, int numkeys, float u, Vec4& out, int first,
+                      int last);
 
 /// The upright orientation whose z axis is `direction`: as `q`, and as the 3x3 part of `rows`.
 void quat_from_direction(const Vector3& direction, Vec4& q, Mat4& rows);

@@ -12,10 +12,18 @@ namespace vantor::tav {
 inline void mth_set_vec(Vector3& v, float x, float y, float z) { v = {x, y, z}; }
 inline void mth_copy_vec(const Vector3& src, Vector3& dst) { dst = src; }
 inline float mth_dot_vec(const Vector3& a, const Vector3& b) { return Dot3(Vec4{a}, Vec4{b}); }
-inline Vector3& mth_add_vec(const Vector3& a, const Vector3& b, Vector3& out) { return out = a + b; }
-inline Vector3& mth_sub_vec(const Vector3& a, const Vector3& b, Vector3& out) { return out = a - b; }
-inline Vector3& mth_scale_vec(const Vector3& v, float factor, Vector3& out) { return out = v * factor; }
-inline Vector3& mth_div_vec(const Vector3& v, float factor, Vector3& out) { return out = v / factor; }
+inline Vector3& mth_add_vec(const Vector3& a, const Vector3& b, Vector3& out) {
+  return out = a + b;
+}
+inline Vector3& mth_sub_vec(const Vector3& a, const Vector3& b, Vector3& out) {
+  return out = a - b;
+}
+inline Vector3& mth_scale_vec(const Vector3& v, float factor, Vector3& out) {
+  return out = v * factor;
+}
+inline Vector3& mth_div_vec(const Vector3& v, float factor, Vector3& out) {
+  return out = v / factor;
+}
 
 /// From a (t = 0) to b (t = 1): evenly, and along `CosineEase`.
 Vector3& mth_lerp_vec(const Vector3& a, const Vector3& b, float t, Vector3& out);

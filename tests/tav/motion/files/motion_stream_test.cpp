@@ -64,7 +64,14 @@ MotionStream Reading(const std::string& contents, MotionStreamMode mode = Stream
 
 TEST(MotionStream, FilesHaveTheirEncodingsToTheByte) {
   ExpectSampleFile(StreamText, kSampleText);
-  ExpectSampleFile(StreamBinary, "\x90\x01" "\x50\xfb\xff\xff" "\xc9\0" "\0\0\xc0\x3f" "\0\0\0\xc0" "\0\0\0\0" "\0\0\x80\x3f"s);
+  ExpectSampleFile(StreamBinary,
+                   "\x90\x01"
+                   "\x50\xfb\xff\xff"
+                   "\xc9\0"
+                   "\0\0\xc0\x3f"
+                   "\0\0\0\xc0"
+                   "\0\0\0\0"
+                   "\0\0\x80\x3f"s);
 }
 
 TEST(MotionStream, TextIgnoresADecimalCommaInTheLocale) {
@@ -118,8 +125,11 @@ TEST(MotionStream, ABadValueFailsThisReadAndEveryLaterOne) {
 }
 
 TEST(MotionStream, ACountMustBeBackedByTheData) {
-  const std::pair<std::string, int> cases[] = {
-      {"2 1 2 3 4", 2}, {"3 1 2 3 4", 0}, {"-1 1 2", 0}, {"2147483647 1 2", 0}, {"4294967297 1 2", 0}};
+  const std::pair<std::string, int> cases[] = {{"2 1 2 3 4", 2},
+                                               {"3 1 2 3 4", 0},
+                                               {"-1 1 2", 0},
+                                               {"2147483647 1 2", 0},
+                                               {"4294967297 1 2", 0}};
   for (const auto& [contents, count] : cases) {
     MotionStream stream = Reading(contents);
     EXPECT_EQ(stream.ReadCount(2), count) << contents;

@@ -19,7 +19,9 @@ class ScratchFile {
 
   const std::filesystem::path& Path() const { return path_; }
 
-  void Write(std::string_view contents) const { std::ofstream(path_, std::ios::binary) << contents; }
+  void Write(std::string_view contents) const {
+    std::ofstream(path_, std::ios::binary) << contents;
+  }
 
   std::string Contents() const {
     std::ifstream file(path_, std::ios::binary);
@@ -27,8 +29,8 @@ class ScratchFile {
   }
 
  private:
-  std::filesystem::path path_ =
-      std::filesystem::temp_directory_path() / ("tavel-test-" + std::to_string(std::random_device{}()));
+  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                ("tavel-test-" + std::to_string(std::random_device{}()));
 };
 
 }  // namespace vantor::tav

@@ -41,13 +41,15 @@ TEST(Ease, RunsFromEndToEndWithoutAJumpInSpeed) {
   EXPECT_NEAR(progress(0.4f), 0.4, 1e-5);
   EXPECT_NEAR(progress(1), 1, 1e-6);
   for (const float seam : {0.2f, 0.7f}) {
-    EXPECT_NEAR(progress(seam + 0.01f) - progress(seam), progress(seam) - progress(seam - 0.01f), 1e-4);
+    EXPECT_NEAR(progress(seam + 0.01f) - progress(seam), progress(seam) - progress(seam - 0.01f),
+                1e-4);
   }
   for (const float t : {0.f, 0.3f, 1.f}) EXPECT_EQ(EaseInOut(t, 0, 0), t);
 }
 
 TEST(Spline, CatmullRomFollowsAParabolaExactly) {
-  for (const float f : {0.f, 0.25f, 0.5f, 1.f}) EXPECT_EQ(CatmullRom(0, 1, 4, 9, f), (1 + f) * (1 + f));
+  for (const float f : {0.f, 0.25f, 0.5f, 1.f})
+    EXPECT_EQ(CatmullRom(0, 1, 4, 9, f), (1 + f) * (1 + f));
 }
 
 TEST(Spline, SpansRepeatTheEndKeysAndReportWhatLiesOutside) {

@@ -17,7 +17,9 @@ inline void PrintTo(const Vec4& v, std::ostream* out) {
 inline void PrintTo(const Mat4& m, std::ostream* out) { *out << testing::PrintToString(m.rows); }
 
 /// Over all four components, so it serves for quaternions too.
-inline float Distance(const Vec4& a, const Vec4& b) { return std::hypot(Vec4Distance(a, b), a.w - b.w); }
+inline float Distance(const Vec4& a, const Vec4& b) {
+  return std::hypot(Vec4Distance(a, b), a.w - b.w);
+}
 
 /// Over all sixteen elements.
 inline float Distance(const Mat4& a, const Mat4& b) {

@@ -21,7 +21,8 @@ std::vector<Vec4> RandomRotations(int count) {
   while (std::ssize(rotations) < count) {
     const Vec4 q{normal(random), normal(random), normal(random), normal(random)};
     const float norm = std::sqrt(Vec4Dot(q, q));
-    rotations.push_back(QuatAligned(rotations.back(), {q.x / norm, q.y / norm, q.z / norm, q.w / norm}));
+    rotations.push_back(
+        QuatAligned(rotations.back(), {q.x / norm, q.y / norm, q.z / norm, q.w / norm}));
   }
   return rotations;
 }
@@ -59,7 +60,8 @@ TEST(Slerp, TurnsEvenlyTheLongWayTooAndLeavesOppositesSideways) {
 
 TEST(QuatSpline, AboutOneAxisIsTheCatmullRomOfTheAngles) {
   const float angle = CatmullRom(0, 0.2f, 1, 1.1f, 0.3f);
-  EXPECT_THAT(QuatSpline(AboutZ(0), AboutZ(0.2f), AboutZ(1), AboutZ(1.1f), 0.3f), IsNear(AboutZ(angle), 1e-5));
+  EXPECT_THAT(QuatSpline(AboutZ(0), AboutZ(0.2f), AboutZ(1), AboutZ(1.1f), 0.3f),
+              IsNear(AboutZ(angle), 1e-5));
 }
 
 TEST(QuatSpline, MeetsItsKeysStaysUnitAndNeedsBothNeighbours) {

@@ -43,7 +43,8 @@ TEST(Rotations, AreRightHandedExceptForAVectorAboutAnAxis) {
   const Vec4 diagonal = Normalized({1, 1, 1});
   EXPECT_THAT(AxisRotation(diagonal, kQuarterTurn * 4 / 3),
               IsNear(Mat4({0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}, {}), 1e-6));
-  EXPECT_THAT(RotatedAboutAxis({1, 0, 0, 7}, {0, 0, 2}, kQuarterTurn), IsNear(Vec4(0, -1, 0, 7), 1e-6));
+  EXPECT_THAT(RotatedAboutAxis({1, 0, 0, 7}, {0, 0, 2}, kQuarterTurn),
+              IsNear(Vec4(0, -1, 0, 7), 1e-6));
 }
 
 TEST(Mat4, TheTwoNamedProductsTakeOppositeOrdersAndMayOverwriteAFactor) {
