@@ -19,25 +19,33 @@ class BitArray {
   void SetSize(int size, bool keepBits = false) {
     if (!keepBits) bits_.clear();
     bits_.resize(std::max(size, 0));
+    numberSet_ = static_cast<int>(std::count(bits_.begin(), bits_.end(), true));
   }
 
   bool operator[](int index) const { return Has(index) && bits_[index]; }
 
   void Set(int index, bool value = true) {
-    if (Has(index)) bits_[index] = value;
+    if (!Has(index)) return;
+    numberSet_ += value - bits_[index];
+    bits_[index] = value;
   }
   void Clear(int index) { Set(index, false); }
-  void SetAll() { bits_.assign(bits_.size(), true); }
-  void ClearAll() { bits_.assign(bits_.size(), false); }
+  void SetAll() { Fill(true); }
+  void ClearAll() { Fill(false); }
 
-  int NumberSet() const { return static_cast<int>(std::count(bits_.begin(), bits_.end(), true)); }
+  /// Takes constant time.
+  int NumberSet() const { return numberSet_; }
 
   /// Opens or closes a place; the bits after it shift along.
   void Insert(int index, bool value) {
-    if (index >= 0 && index <= Size()) bits_.insert(bits_.begin() + index, value);
+    if (index < 0 || index > Size()) return;
+    bits_.insert(bits_.begin() + index, value);
+    numberSet_ += value;
   }
   void Erase(int index) {
-    if (Has(index)) bits_.erase(bits_.begin() + index);
+    if (!Has(index)) return;
+    numberSet_ -= bits_[index];
+    bits_.erase(bits_.begin() + index);
   }
 
   friend bool operator==(const BitArray&, const BitArray&) = default;
@@ -45,7 +53,13 @@ class BitArray {
  private:
   bool Has(int index) const { return index >= 0 && index < Size(); }
 
+  void Fill(bool value) {
+    bits_.assign(bits_.size(), value);
+    numberSet_ = value ? Size() : 0;
+  }
+
   std::vector<bool> bits_;
+  int numberSet_ = 0;
 };
 
 }  // namespace vantor

@@ -35,7 +35,7 @@ struct Footstep {
 
   /// The footprint in host axes. Its turn and translation repeat `dir` and `loc`; its tilt is kept
   /// nowhere else.
-  Matrix3 placement = Matrix3::Identity();
+  Matrix3 placement;
 };
 
 /// A footstep as it was at the last snapshot, from which bending and scaling start.
