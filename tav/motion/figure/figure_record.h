@@ -4,7 +4,7 @@
 // host's (x, -z, y). Lengths are figure units, angles radians, times host ticks.
 //
 // Most values come in pairs. The current one is written by evaluation and editing; the stored one
-// is the pose of figure mode. A record cannot be assigned, because every kind of copy leaves
+// is the pose of figure mode. A record cannot be copied whole, because every kind of copy leaves
 // something out: see `AniCopyFigure` and `AniCopyTracks`.
 
 #pragma once
@@ -44,9 +44,9 @@ enum FigureFlag : int {
   FIGF_NEW = 128,  // Set on every newly built figure.
 };
 
-/// Indices into `FigureRecord::headSize`; the values between these two are its depth and width.
+/// Indices into `FigureRecord::headSize`; values 1 to 3 are the head's box.
 inline constexpr int kHeadLift = 0;  ///< Gap above the spine when there is no neck.
-inline constexpr int kHeadHeight = 3;
+inline constexpr int kHeadHeight = 3;  ///< The side of the box that counts into the figure's height.
 
 /// Index into `FigureRecord::pelvisSize`: each hip's distance from the centre line.
 inline constexpr int kHipHalfWidth = 2;

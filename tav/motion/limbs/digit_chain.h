@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "tav/motion/math/mat4.h"
 #include "tav/motion/math/vec4.h"
@@ -37,6 +38,9 @@ struct DigitChain {
   Mat4 running;    ///< The last link's tip in the base frame.
   Mat4 worldBase;  ///< The base in figure space; set before `DigitChainForward`.
   Mat4 linkWorld;  ///< The last link's tip in figure space.
+
+  /// The links in use.
+  std::span<DigitLink> Links() { return std::span(links).first(linkCount); }
 };
 
 /// Poses the links. `index` is the link whose tip is lowest (the earlier on a tie), `lowest` that

@@ -16,6 +16,10 @@ void LimbEvalStates(LimbRecord& limb, const FigureRecord& figure, TimeValue fram
 /// The end-lock mode alone. Between keys, the end is bound only when both keys bind it.
 void LimbEvalEndLock(LimbRecord& limb, TimeValue frame);
 
+/// Starts a leg's posture at `frame`: the key in force, with the states and the foot of that time.
+/// Needs two keys.
+void LimbLoadKeyAt(LimbRecord& limb, const FigureRecord& figure, TimeValue frame);
+
 /// The posture at fraction `t` from key `from` to key `to`, whose quaternion may change sign.
 void LimbBlendKeys(LimbRecord& limb, int from, int to, float t);
 

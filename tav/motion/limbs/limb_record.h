@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "tav/motion/limbs/digit_chain.h"
 #include "tav/motion/limbs/pivot_path.h"
@@ -71,6 +72,9 @@ struct LimbEnd {
   std::array<float, 4> sizes{};
   int digitCount = 0;
   std::array<DigitChain, kMaxDigits> digits;
+
+  /// The digits in use.
+  std::span<DigitChain> Digits() { return std::span(digits).first(digitCount); }
 };
 
 struct LimbRecord {
