@@ -50,7 +50,8 @@ void AttachArm(const FigureRecord& figure, LimbRecord& arm) {
 }
 
 void AniUpdateClavicles(FigureRecord& figure) {
-  for (int side = 0; side < figure.numArms; ++side) UpdateClavicle(figure.arm[side], side, figure.mode);
+  for (int side = 0; side < figure.numArms; ++side)
+    UpdateClavicle(figure.arm[side], side, figure.mode);
 }
 
 void AniApplyIKTargets(FigureRecord& figure) {

@@ -74,7 +74,8 @@ void AniPlaceBodyForSupport(FigureRecord& figure, GaitState gait,
                             const std::array<FootState, kSideCount>& states) {
   const bool flightGait = gait == GaitState::kFlight;
   const auto standsOn = [&](int side) {
-    return states[OtherSide(side)] == FootState::kTrans && (!flightGait || IsGrounded(states[side]));
+    return states[OtherSide(side)] == FootState::kTrans &&
+           (!flightGait || IsGrounded(states[side]));
   };
   if (standsOn(kLeft)) {
     StandOn(figure, kLeft);

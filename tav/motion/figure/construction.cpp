@@ -190,8 +190,8 @@ void AniStandFigure(FigureRecord& figure) {
 }
 
 float AniFigureHeight(const FigureRecord& figure) {
-  const float footHeight = std::min(figure.leg[kRight].end.sizes[kEndHeight],
-                                    figure.leg[kLeft].end.sizes[kEndHeight]);
+  const float footHeight =
+      std::min(figure.leg[kRight].end.sizes[kEndHeight], figure.leg[kLeft].end.sizes[kEndHeight]);
   return ChainTotalLength(figure.spine) + ChainTotalLength(figure.neck) +
          figure.headSize[kHeadHeight] + figure.MinLegLength() + footHeight;
 }

@@ -27,7 +27,8 @@ bool AreAnimated(const std::array<LimbRecord, kSideCount>& limbs) {
   return IsAnimated(limbs[kRight].path) && IsAnimated(limbs[kLeft].path);
 }
 
-/// Without footsteps the motion is empty and the time becomes -1, where every track has its first key.
+/// Without footsteps the motion is empty and the time becomes -1, where every track has its first
+/// key.
 TimeValue ClampToMotion(FigureRecord& figure, TimeValue time) {
   figure.startFrame = FootStartFrame(figure.steps);
   if (figure.steps.Empty()) figure.endFrame = 0;
@@ -36,7 +37,8 @@ TimeValue ClampToMotion(FigureRecord& figure, TimeValue time) {
 
 /// The legs' own keys have the last word on which feet are down.
 void EvaluateSupport(FigureRecord& figure, TimeValue time) {
-  if (IsAnimated(figure.legdistPath)) EvalLegDistPath(figure, figure.legdistPath, figure.legdistKey, time);
+  if (IsAnimated(figure.legdistPath))
+    EvalLegDistPath(figure, figure.legdistPath, figure.legdistKey, time);
   for (const int side : kSides) {
     LimbLoadKeyAt(figure.leg[side], figure, time);
     figure.legdistKey.state[side] = figure.leg[side].curpos.state;
@@ -175,9 +177,13 @@ void AniUpdatePelvisOffset(FigureRecord& figure) {
                                          : lean + figure.bodyOffset * figure.bodyMatrix);
 }
 
-void AniEvaluateSpine(FigureRecord& figure, TimeValue time) { EvaluateChain(figure, figure.spine, time); }
+void AniEvaluateSpine(FigureRecord& figure, TimeValue time) {
+  EvaluateChain(figure, figure.spine, time);
+}
 
-void AniEvaluateTail(FigureRecord& figure, TimeValue time) { EvaluateChain(figure, figure.tail, time); }
+void AniEvaluateTail(FigureRecord& figure, TimeValue time) {
+  EvaluateChain(figure, figure.tail, time);
+}
 
 void AniEvaluateHead(FigureRecord& figure, TimeValue time) {
   HeadPathEval(figure.headPath, figure.headKey, GraphUAtFrame(figure.headPath.graph, time),
@@ -189,7 +195,8 @@ void AniUpdateBodyPosition(FigureRecord& figure, TimeValue time) {
   for (LimbRecord& leg : figure.Legs()) {
     if (leg.path.Count() > 2) LimbEvalPoseAt(leg.path, leg.curpos, time);
   }
-  if (figure.path.Count() > 2) HorizontalPathPosition(figure.path, figure.pathU, figure.bodyMatrix[3]);
+  if (figure.path.Count() > 2)
+    HorizontalPathPosition(figure.path, figure.pathU, figure.bodyMatrix[3]);
   Balance(figure);
 
   if (AniInFreeformSpan(figure, time)) {

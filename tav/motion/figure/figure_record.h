@@ -46,7 +46,8 @@ enum FigureFlag : int {
 
 /// Indices into `FigureRecord::headSize`; values 1 to 3 are the head's box.
 inline constexpr int kHeadLift = 0;  ///< Gap above the spine when there is no neck.
-inline constexpr int kHeadHeight = 3;  ///< The side of the box that counts into the figure's height.
+inline constexpr int kHeadHeight =
+    3;  ///< The side of the box that counts into the figure's height.
 
 /// Index into `FigureRecord::pelvisSize`: each hip's distance from the centre line.
 inline constexpr int kHipHalfWidth = 2;

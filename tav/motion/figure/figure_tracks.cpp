@@ -1,6 +1,5 @@
 #include "tav/motion/figure/figure_tracks.h"
 
-
 #include "tav/motion/limbs/hand_path.h"
 
 namespace vantor::tav {

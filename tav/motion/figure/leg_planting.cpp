@@ -75,7 +75,8 @@ std::optional<Support> MeasureSupport(FigureRecord& figure, int side, TimeValue 
 }
 
 /// Of two supporting legs, the one with the smaller `measure` decides; the left one on a tie.
-float SetBodyHeight(FigureRecord& figure, TimeValue frame, Placement kind, float Support::*measure) {
+float SetBodyHeight(FigureRecord& figure, TimeValue frame, Placement kind,
+                    float Support::*measure) {
   const std::optional<Support> right = MeasureSupport(figure, kRight, frame, kind);
   const std::optional<Support> left = MeasureSupport(figure, kLeft, frame, kind);
   const auto& chosen = !left || (right && (*right).*measure < (*left).*measure) ? right : left;
@@ -92,7 +93,8 @@ void AniPlantLeg(FigureRecord& figure, int side, TimeValue frame, Placement kind
   AniFootTarget(leg, figure.steps, frame, figure.legdistKey.state[side], side, kind, pivot, kept,
                 leg.curpos.figureEnd, leg.contactOffset);
   if (kind == Placement::kStoredPivots) {
-    AniTiltFootToStep(figure.steps, leg.curpos.pose, figure.bodyMatrix, leg.contactOffset, side, frame);
+    AniTiltFootToStep(figure.steps, leg.curpos.pose, figure.bodyMatrix, leg.contactOffset, side,
+                      frame);
   }
   ankle.SetXyz(leg.curpos.figureEnd + leg.contactOffset);
   LimbReachFor(leg, ankle);
@@ -112,7 +114,8 @@ void AniFootTarget(LimbRecord& leg, const FootstepSequence& steps, TimeValue fra
       FindPivotAt(leg.end.pivots, leg.end.pivot, frame);
       return RollFoot(leg, frame, stepPoint, pivot, kept, contactOffset);
     case Placement::kRunningPivot:
-      if (!StartsAfresh(state, frame)) return RollFoot(leg, frame, stepPoint, pivot, kept, contactOffset);
+      if (!StartsAfresh(state, frame))
+        return RollFoot(leg, frame, stepPoint, pivot, kept, contactOffset);
       kept = false;
       return SetFootDown(leg, frame, stepPoint, pivot, contactOffset);
   }

@@ -32,7 +32,8 @@ struct JointPose {
 
 void SplineJoints(LimbRecord& limb) {
   LimbKey& key = limb.curpos;
-  LimbPathSplineJnts(limb.path, limb.pathU, key.jnt, key.upperQuat, key.weight, LimbIsFourLink(limb));
+  LimbPathSplineJnts(limb.path, limb.pathU, key.jnt, key.upperQuat, key.weight,
+                     LimbIsFourLink(limb));
   LimbForwardKinematics(limb);
 }
 
@@ -50,7 +51,8 @@ void SolveForSplinedEnd(FigureRecord& figure, LimbRecord& limb) {
     return LimbInverseKinematics(limb);
   }
   LimbPathSplineAltPos(limb.path, limb.pathU, key.figureEnd);
-  if (key.endLock == EndLock::kObject) key.figureEnd = TransformPoint(key.figureEnd, limb.targetFrame);
+  if (key.endLock == EndLock::kObject)
+    key.figureEnd = TransformPoint(key.figureEnd, limb.targetFrame);
   FollowSpine(figure, limb);
   LimbReachFor(limb, key.figureEnd);
 }
@@ -58,7 +60,8 @@ void SolveForSplinedEnd(FigureRecord& figure, LimbRecord& limb) {
 /// Keeps only the share `weight` of the way from `start` to the current posture.
 void BlendFrom(const JointPose& start, LimbRecord& limb, float weight) {
   LimbKey& key = limb.curpos;
-  for (int i = 0; i < limb.ikLinks; ++i) key.jnt[i] = mth_lerp_float(start.jnt[i], key.jnt[i], weight);
+  for (int i = 0; i < limb.ikLinks; ++i)
+    key.jnt[i] = mth_lerp_float(start.jnt[i], key.jnt[i], weight);
   key.upperQuat = Slerp(start.upperQuat, QuatAligned(start.upperQuat, key.upperQuat), weight);
   LimbForwardKinematics(limb);
 }
@@ -67,7 +70,8 @@ void BlendFrom(const JointPose& start, LimbRecord& limb, float weight) {
 void EvaluateEnd(LimbRecord& limb, const Mat4& parent) {
   LimbKey& key = limb.curpos;
   HandPathSpline(limb.path, limb.pathU, key);
-  if (!StepSynthesisActive && key.endLock == EndLock::kObject) LimbEndRelativeTo(limb, parent, true);
+  if (!StepSynthesisActive && key.endLock == EndLock::kObject)
+    LimbEndRelativeTo(limb, parent, true);
   QuatRotateByMat4(parent, key.pose.relativeEndQuat, key.pose.endQuat);
 }
 
@@ -149,7 +153,8 @@ void AniBlendLegAfterLift(FigureRecord& figure, TimeValue frame, int side, TimeV
   AttachLeg(figure, leg);
   AniLoadLegKeyEnd(figure, side, liftTime, Placement::kGroundContact);
   Vec4 ankle;
-  AniPlantLeg(figure, side, liftTime, Placement::kStoredPivots, leg.end.pivot, leg.end.pivotKept, ankle);
+  AniPlantLeg(figure, side, liftTime, Placement::kStoredPivots, leg.end.pivot, leg.end.pivotKept,
+              ankle);
 
   // The rising body must not stretch the leg beyond what its keys ask for.
   if (key.pos.x < splinedHeight) {

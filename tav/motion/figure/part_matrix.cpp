@@ -1,7 +1,6 @@
-#include "tav/motion/figure/transforms.h"
-
 #include <optional>
 
+#include "tav/motion/figure/transforms.h"
 
 namespace vantor::tav {
 namespace {
@@ -20,7 +19,8 @@ PartMatrix ArmMatrix(const LimbRecord& arm, int side, int link) {
   constexpr int kClavicle = 0, kHand = 3;
   if (link < kClavicle || link > kHand) return {};
   if (link == kClavicle) return MirroredIf(side == kLeft, arm.clavicleDisplay);
-  return MirroredIf(side == kRight, link == kHand ? arm.end.displayFrame : arm.links[link - 1].world);
+  return MirroredIf(side == kRight,
+                    link == kHand ? arm.end.displayFrame : arm.links[link - 1].world);
 }
 
 PartMatrix LegMatrix(const FigureRecord& figure, int side, int link) {
@@ -32,7 +32,8 @@ PartMatrix LegMatrix(const FigureRecord& figure, int side, int link) {
 
 PartMatrix DigitMatrix(const LimbRecord& limb, bool mirrored, int link) {
   if (link < 0 || link >= kMaxDigits * kMaxDigitLinks) return {};
-  return MirroredIf(mirrored, limb.end.digits[link / kMaxDigitLinks].links[link % kMaxDigitLinks].world);
+  return MirroredIf(mirrored,
+                    limb.end.digits[link / kMaxDigitLinks].links[link % kMaxDigitLinks].world);
 }
 
 PartMatrix LimbMatrix(const FigureRecord& figure, BodyPart part, int link) {

@@ -1,6 +1,5 @@
 #include "tav/motion/figure/pivot_building.h"
 
-
 #include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/footsteps/footstep_queries.h"

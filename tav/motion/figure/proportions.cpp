@@ -1,6 +1,5 @@
 #include "tav/motion/figure/proportions.h"
 
-
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/limbs/digit_layout.h"
 #include "tav/motion/limbs/limb_kinematics.h"
@@ -65,7 +64,8 @@ void RestLeg(FigureRecord& figure, int side) {
 void RestArm(FigureRecord& figure, int side, bool withDigits) {
   LimbRecord& arm = figure.arm[side];
   arm.base = {};
-  LimbInitRest(arm, 0, SideSign(side) * figure.arm[kRight].clavicle[kClavicleLength], ArmKind(side));
+  LimbInitRest(arm, 0, SideSign(side) * figure.arm[kRight].clavicle[kClavicleLength],
+               ArmKind(side));
   arm.restBase[2] *= SideSign(side);
   LimbInitKind(arm, ArmKind(side));
   LimbEndUpdateScale(arm.end);

@@ -1,7 +1,5 @@
 #include "tav/motion/figure/scratch_figures.h"
 
-
-
 namespace vantor::tav {
 
 FigureRecord WorkFigure;

@@ -1,9 +1,8 @@
-#include "tav/motion/figure/figure_record.h"
-
 #include <algorithm>
 
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/figure/construction.h"
+#include "tav/motion/figure/figure_record.h"
 #include "tav/motion/figure/proportions.h"
 #include "tav/motion/limbs/chain_pose.h"
 #include "tav/motion/limbs/digit_layout.h"
@@ -58,7 +57,8 @@ void SetSpineLinks(FigureRecord& figure, int count) {
   ChainUpdateFrames(spine, figure.mode);
 }
 
-/// Points a tail or neck along `direction`, an angle about z from straight up, and curves it evenly.
+/// Points a tail or neck along `direction`, an angle about z from straight up, and curves it
+/// evenly.
 void RestChain(FigureRecord& figure, ChainRecord& chain, float direction, float bend) {
   Mat4FromAnglesYZX(0, direction, 0, chain.baseLocal);
   AttachChain(figure, chain);

@@ -1,6 +1,5 @@
 #include "tav/motion/figure/transforms.h"
 
-
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/footsteps/footstep_queries.h"
 #include "tav/motion/limbs/limb_kinematics.h"
@@ -40,7 +39,8 @@ void UpdateArm(const FigureRecord& figure, LimbRecord& arm) {
   static const Mat4 kMeshToClavicle = RotationY(-kRightAngle) * RotationZ(kRightAngle);
   const auto [length, size1, size2] = arm.clavicle;
   arm.clavicleWorld = arm.clavicleFrame * figure.spine.topWorld;
-  arm.clavicleDisplay = Geometry(Scaling(length, size1, size2) * kMeshToClavicle, arm.clavicleWorld);
+  arm.clavicleDisplay =
+      Geometry(Scaling(length, size1, size2) * kMeshToClavicle, arm.clavicleWorld);
   AttachArm(figure, arm);
   LimbUpdateTransforms(arm, figure.bodyMatrix);
 }
@@ -74,7 +74,8 @@ void AniUpdatePelvisTransform(FigureRecord& figure) {
   static const Mat4 kMeshToBody = RotationY(-kHalfPiF) * RotationZ(-kHalfPiF);
   const auto& size = figure.pelvisSize;
   figure.pelvisMatrix = Scaling(size[1], size[0], 2 * size[kHipHalfWidth]) *
-                        RotationY(-figure.pelvisAngle) * kMeshToBody * InHostAxes(figure.bodyMatrix);
+                        RotationY(-figure.pelvisAngle) * kMeshToBody *
+                        InHostAxes(figure.bodyMatrix);
 }
 
 void AniUpdateHeadTransform(FigureRecord& figure) {

@@ -1,8 +1,8 @@
 // Chain values and chain tracks in files.
 //
 // Since version 7 each set of values carries its own count, and is resampled when it is loaded into
-// a chain with another number of links. A reader returns false for a count that no chain can have
-// or that the data does not back.
+// a chain with another number of links. A reader fails the stream for a count that no chain can
+// have or that the data does not back.
 
 #pragma once
 
@@ -13,12 +13,12 @@ namespace vantor::tav {
 
 class MotionStream;
 
-[[nodiscard]] bool ReadChainValues(ChainKey& values, MotionStream& stream, int wantedCount);
+void ReadChainValues(ChainKey& values, MotionStream& stream, int wantedCount);
 void WriteChainValues(const ChainKey& values, MotionStream& stream, int count);
 void WriteStoredChainValues(const ChainRecord& chain, MotionStream& stream, int count);
 
 /// Reads the keys, not their timing graph. A failure leaves the track without keys.
-[[nodiscard]] bool ReadChainPath(ChainRecord& chain, MotionStream& stream);
+void ReadChainPath(ChainRecord& chain, MotionStream& stream);
 
 /// A chain of 13 values, as the oldest files have them, is left with 12.
 void WriteChainPath(ChainRecord& chain, MotionStream& stream);

@@ -59,7 +59,9 @@ void ChainOffsetValues(ChainRecord& chain, float aboutZ, float aboutX, float abo
                        bool spinePattern) {
   const Turns offset{aboutZ, aboutX, aboutY};
   const bool beyondSpine = chain.valueCount > kSpineLinks * kValuesPerChainLink;
-  const int links = !spinePattern ? ChainLinkCount(chain) : beyondSpine ? kMaxChainLinks : kSpineLinks;
+  const int links = !spinePattern ? ChainLinkCount(chain)
+                    : beyondSpine ? kMaxChainLinks
+                                  : kSpineLinks;
   for (int link = 0; link < links; ++link) {
     const Turns& share = spinePattern && link < kSpineLinks ? kEditShares[link] : kEvenly;
     SetTurns(chain.values, link, TurnsOf(chain.values, link) + offset * share);

@@ -53,7 +53,9 @@ void ChainUpdateLinkMatrices(ChainRecord& chain) {
 void ChainLinkSetWorld(ChainLink& link, const Mat4& world) { link.world = world; }
 
 void ChainLinkFrame(ChainRecord& chain, Vec4& tip, int index, bool absolute) {
-  const auto angle = [&](int i) { return chain.values[i] + (absolute ? 0 : chain.storedValues[i]); };
+  const auto angle = [&](int i) {
+    return chain.values[i] + (absolute ? 0 : chain.storedValues[i]);
+  };
   ChainLink& link = chain.links[index];
   link.local = Translation(0, link.length, 0) *
                RotationXZY(angle(index), angle(index - 2), angle(index - 1));

@@ -59,7 +59,8 @@ void LimbEndSetHandDigits(LimbEnd& end, int count) {
 
     const float forward = i == 0 && count >= kFingersWithThumb ? kThumbForward : 1;
     finger.baseFrame = RotationYZX(0, 0, -kRightAngle);
-    finger.baseFrame.SetOrigin({forward * end.sizes[kEndLength], FingerAcross(i, count) * width, 0});
+    finger.baseFrame.SetOrigin(
+        {forward * end.sizes[kEndLength], FingerAcross(i, count) * width, 0});
   }
 }
 
@@ -78,7 +79,9 @@ void LimbEndSetFootDigits(LimbEnd& end, int count, int side) {
   }
 }
 
-void LimbEndUpdateScale(LimbEnd& end) { end.endScale = end.isLeg ? FootScale(end) : HandScale(end); }
+void LimbEndUpdateScale(LimbEnd& end) {
+  end.endScale = end.isLeg ? FootScale(end) : HandScale(end);
+}
 
 void LimbEndRebuildFoot(LimbEnd& end, int side) {
   if (!IsSide(side)) return;
@@ -86,7 +89,9 @@ void LimbEndRebuildFoot(LimbEnd& end, int side) {
   LimbEndSetFootDigits(end, end.digitCount, side);
 }
 
-float FingerLinkLength(int finger, int count) { return 5.0f + std::min(finger, count - 1 - finger); }
+float FingerLinkLength(int finger, int count) {
+  return 5.0f + std::min(finger, count - 1 - finger);
+}
 
 float ToeLinkLength(int toe) { return 3 + 0.2f * toe; }
 

@@ -50,7 +50,8 @@ Contact PoseAndFindLowest(LimbRecord& limb, float ceiling) {
   return lowest;
 }
 
-/// Where the point of `pivot` lies now that the foot is posed; the ankle if the foot has no such toe.
+/// Where the point of `pivot` lies now that the foot is posed; the ankle if the foot has no such
+/// toe.
 Vec4 PivotFromAnkle(const LimbEnd& foot, const Pivot& pivot) {
   if (pivot.contact < 0) return SoleCorner(foot, pivot.contact) * foot.endWorld;
   if (pivot.contact >= foot.digitCount) return {};

@@ -27,12 +27,14 @@ struct Controls {
 
   /// Splines the number that `pick` takes from a pose.
   float Number(auto pick) const {
-    return CatmullRom(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose), fraction);
+    return CatmullRom(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose),
+                      fraction);
   }
 
   /// Splines the rotation that `pick` takes from a pose.
   Vec4 Rotation(auto pick) const {
-    return QuatSpline(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose), fraction);
+    return QuatSpline(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose),
+                      fraction);
   }
 };
 
@@ -40,11 +42,13 @@ struct Controls {
 Vec4 SplineEndQuat(const Controls& keys) {
   const Vec4& from = keys.from.pose.endQuat;
   const Vec4& to = keys.to.pose.endQuat;
-  if (keys.before.weight > 0) return QuatSpline(keys.before.pose.endQuat, from, to, to, keys.fraction);
+  if (keys.before.weight > 0)
+    return QuatSpline(keys.before.pose.endQuat, from, to, to, keys.fraction);
   return QuatSpline(from, from, to, from, keys.fraction);
 }
 
-// A spline would make a flat foot rock, and a swing key's pitch is not that of a foot on the ground.
+// A spline would make a flat foot rock, and a swing key's pitch is not that of a foot on the
+// ground.
 bool RollsOnTheGround(const Controls& keys) {
   const auto pitched = [](const LimbKey& key) {
     return std::abs(key.pose.endAngles[kEndPitch]) > kFlatPitch;
@@ -71,13 +75,15 @@ bool HandPathSpline(const LimbPath& path, float u, LimbKey& out) {
   const Controls keys{path.keys[before], path.keys[from], path.keys[to], path.keys[after],
                       span->fraction};
 
-  out.pose.relativeEndQuat = keys.Rotation([](const LimbPose& pose) { return pose.relativeEndQuat; });
+  out.pose.relativeEndQuat =
+      keys.Rotation([](const LimbPose& pose) { return pose.relativeEndQuat; });
   out.pose.endQuat = SplineEndQuat(keys);
   if (RollsOnTheGround(keys)) {
     out.pose.endAngles[kEndPitch] =
         keys.Number([](const LimbPose& pose) { return pose.endAngles[kEndPitch]; });
   }
-  for (int digit = 0; digit < path.digits; ++digit) SplineDigit(keys, digit, out.pose.digits[digit]);
+  for (int digit = 0; digit < path.digits; ++digit)
+    SplineDigit(keys, digit, out.pose.digits[digit]);
   return true;
 }
 

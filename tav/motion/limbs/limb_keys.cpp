@@ -1,6 +1,5 @@
 #include "tav/motion/limbs/limb_keys.h"
 
-
 #include "tav/motion/figure/figure_record.h"
 #include "tav/motion/limbs/hand_path.h"
 #include "tav/motion/limbs/key_pair.h"
@@ -31,7 +30,8 @@ void LimbEvalStates(LimbRecord& limb, const FigureRecord& figure, TimeValue fram
   const LimbPath& path = limb.path;
   if (path.Empty()) return;
   const KeyPair pair = KeyPairAt(path.graph, frame);
-  limb.curpos.state = AniInFreeformSpan(figure, frame) ? FootState::kTrans : LimbStateAt(path, pair);
+  limb.curpos.state =
+      AniInFreeformSpan(figure, frame) ? FootState::kTrans : LimbStateAt(path, pair);
   limb.curpos.gaitState =
       GaitStateBetween(path.keys[pair.current].gaitState, path.keys[pair.next].gaitState);
   limb.curpos.endLock = EndLockAt(path, pair);

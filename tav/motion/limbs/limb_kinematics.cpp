@@ -1,6 +1,5 @@
 #include "tav/motion/limbs/limb_kinematics.h"
 
-
 #include <array>
 
 #include "tav/motion/footsteps/step_synthesis.h"

@@ -21,7 +21,8 @@ void InsertPivot(PivotPath& path, const Pivot& pivot) {
 void RemoveStepPivots(const FigureRecord& figure, PivotPath& path, int step, TimeValue& first,
                       TimeValue& last) {
   const auto begin = std::ranges::find_if(path, [step](const Pivot& p) { return p.step >= step; });
-  const auto end = std::find_if(begin, path.end(), [step](const Pivot& p) { return p.step != step; });
+  const auto end =
+      std::find_if(begin, path.end(), [step](const Pivot& p) { return p.step != step; });
   first = begin == path.end() ? figure.endFrame : begin->frame;
   last = end == path.end() ? figure.endFrame : end->frame - 1;
   path.erase(begin, end);

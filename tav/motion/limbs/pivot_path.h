@@ -49,8 +49,9 @@ void FindPivotAt(const PivotPath& path, Pivot& out, TimeValue frame);
 /// `dst` becomes the pivots of steps `firstStep..lastStep`, with frames and steps counted from 0.
 void ExtractPivotSpan(const PivotPath& src, PivotPath& dst, int firstStep, int lastStep);
 
-/// False, with the path empty, when the count is not backed by data or a contact does not exist.
-[[nodiscard]] bool ReadPivotPath(PivotPath& path, MotionStream& stream);
+/// Fails the stream, and leaves the path empty, when the count is not backed by data or a contact
+/// does not exist.
+void ReadPivotPath(PivotPath& path, MotionStream& stream);
 void WritePivotPath(const PivotPath& path, MotionStream& stream);
 
 /// Debug dump on standard output.
