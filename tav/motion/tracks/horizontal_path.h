@@ -16,6 +16,9 @@
 
 namespace vantor::tav {
 
+/// A state of body keys that stand outside the gait. Files may hold it; the route is smooth there.
+inline constexpr FootState kUnphasedState{-2};
+
 struct HorizontalKey {
   Vec4 position;  ///< Figure space; the route uses x and z.
 
@@ -89,6 +92,9 @@ void HorizontalParamAtLength(const HorizontalPath& path, float length, int key, 
 
 /// The curve parameter at `time`.
 float HorizontalParamAtFrame(const HorizontalPath& path, TimeValue time);
+
+/// The point at `time`, with y 0.
+Vec4 HorizontalPointAtFrame(const HorizontalPath& path, TimeValue time);
 
 /// The ground covered in the 160 ticks before `time`, and its length. Zero until that long after
 /// the first key.

@@ -17,7 +17,8 @@ struct FootstepSequence;
 /// The turn at `b` on the way from `a` to `c`; 1 when `b` coincides with either.
 float TurnFraction(const Vec4& a, const Vec4& b, const Vec4& c);
 
-/// The turn at key `i` and the distances to its neighbours; all 0 at the first and last key.
+/// The turn at key `i` and the distances to its neighbours; all 0 at the first key. The last
+/// key has no turn and nothing ahead.
 void HorizontalKeyTurn(const HorizontalPath& path, int i, float& turn, float& back, float& ahead);
 
 /// Whether the route bends one way at key `i` and the other way at both its neighbours.

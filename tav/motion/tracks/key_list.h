@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "host/geom/interval.h"
@@ -63,6 +64,29 @@ void DeleteKey(List& list, int index) {
   list.keys.pop_back();
 }
 
+/// Removes the keys with these indices, given in rising order, in one pass.
+template <class List, class Indices>
+void DeleteKeys(List& list, const Indices& indices) {
+  if (std::ranges::empty(indices)) return;
+  std::vector<GraphPoint>& points = list.graph.EditPoints();
+  int kept = *std::ranges::begin(indices);
+  for (int i = kept; i < list.Count(); ++i) {
+    if (std::ranges::binary_search(indices, i)) continue;
+    List::CopyKey(list.keys[kept], list.keys[i]);
+    points[kept++] = points[i];
+  }
+  list.keys.resize(kept);
+  points.resize(kept);
+  RenumberGraph(list.graph);
+}
+
+/// Removes every key whose time lies in [a, b].
+template <class List>
+void DeleteKeysInRange(List& list, TimeValue a, TimeValue b) {
+  const int first = GraphCountBefore(list.graph, a);
+  DeleteKeys(list, std::views::iota(first, std::max(first, GraphCountUpTo(list.graph, b))));
+}
+
 /// `dst` keeps its first `keep` keys and takes keys [first, end) of `src`, moved by `shift` ticks.
 template <class List>
 void JoinKeys(List& dst, int keep, const List& src, int first, int end, TimeValue shift) {
@@ -70,19 +94,6 @@ void JoinKeys(List& dst, int keep, const List& src, int first, int end, TimeValu
   dst.keys.resize(keep + end - first);
   for (int i = first; i < end; ++i) List::CopyKey(dst.keys[keep + i - first], src.keys[i]);
   JoinGraphs(dst.graph, keep, src.graph, first, end, shift);
-}
-
-/// Removes every key whose time lies in [a, b].
-template <class List>
-void DeleteKeysInRange(List& list, TimeValue a, TimeValue b) {
-  const int first = GraphCountBefore(list.graph, a);
-  const int end = GraphCountUpTo(list.graph, b);
-  if (end <= first) return;
-  for (int i = end; i < list.Count(); ++i) List::CopyKey(list.keys[first + i - end], list.keys[i]);
-  list.keys.resize(list.Count() - (end - first));
-  std::vector<GraphPoint>& points = list.graph.EditPoints();
-  points.erase(points.begin() + first, points.begin() + end);
-  RenumberGraph(list.graph);
 }
 
 /// Makes `dst` a copy of `src`, keys and graph.

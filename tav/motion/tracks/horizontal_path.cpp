@@ -1,0 +1,228 @@
+#include "tav/motion/tracks/horizontal_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "tav/motion/tracks/bezier.h"
+#include "tav/motion/tracks/horizontal_shaping.h"
+#include "tav/motion/tracks/motion_services.h"
+
+namespace vantor::tav {
+namespace {
+
+// Keeps the direction between coincident keys a (zero) vector.
+constexpr double kShortestChord = 1e-7;
+
+bool BoundsFlight(FootState state) {
+  return state == FootState::kTouch || state == FootState::kLift || state == FootState::kTrans;
+}
+
+bool IsSmooth(FootState state) {
+  return state == FootState::kPlant || state == FootState::kWalk || state == kUnphasedState;
+}
+
+// The two keys whose chord gives inner key `i` its direction and its pace.
+IntPair GuidingKeys(const HorizontalPath& path, int i) {
+  const FootState state = path.keys[i].state;
+  if (state == FootState::kTouch) return {i - 1, i};
+  return BoundsFlight(state) ? IntPair{i, i + 1} : IntPair{i - 1, i + 1};
+}
+
+Vec4 Chord(const HorizontalPath& path, int from, int to) {
+  return OnGround(path.keys[to].position - path.keys[from].position);
+}
+
+double ChordLength(const HorizontalPath& path, int from, int to) {
+  return std::max<double>(Vec4Length(Chord(path, from, to)), kShortestChord);
+}
+
+void SetGroundPoint(Vec4& point, const Vec4& to) {
+  point.x = to.x;
+  point.z = to.z;
+}
+
+// The two tangents share a third of the chord across the key, in proportion to their segments.
+void SetInnerTangents(HorizontalPath& path, int i) {
+  HorizontalKey& key = path.keys[i];
+  if (!BoundsFlight(key.state) && !IsSmooth(key.state)) return;
+  const auto [from, to] = GuidingKeys(path, i);
+  const Vec4 direction = Chord(path, from, to) / ChordLength(path, from, to);
+  const double back = ChordLength(path, i - 1, i);
+  const double ahead = ChordLength(path, i, i + 1);
+  const double share = ChordLength(path, i - 1, i + 1) / (back + ahead) / 3;
+  SetGroundPoint(key.inTangent, key.position - direction * (share * back));
+  SetGroundPoint(key.outTangent, key.position + direction * (share * ahead));
+}
+
+// The curve parameter of an arc sample, exact at the keys.
+float SampleParam(int sample) {
+  constexpr float kStep = 1.0f / kArcSamplesPerSegment;
+  const float u = static_cast<float>(sample) * kStep;
+  return u - std::floor(u) < kStep / 2 ? std::floor(u) : u;
+}
+
+Vec4 PointAtParam(const HorizontalPath& path, float u) {
+  Vec4 point;
+  HorizontalPathPosition(path, u, point);
+  return point;
+}
+
+void MeasureArcs(HorizontalPath& path) {
+  const int count = std::max((path.Count() - 1) * kArcSamplesPerSegment, 1);
+  path.arcSamples.resize(count);
+  Vec4 previous = PointAtParam(path, 0);
+  double length = 0;
+  for (int i = 0; i < count; ++i) {
+    const float u = SampleParam(i);
+    const Vec4 point = PointAtParam(path, u);
+    length += Vec4Distance(point, previous);
+    path.arcSamples[i] = {u, static_cast<float>(length)};
+    previous = point;
+  }
+}
+
+// Distance per tick at inner key `i`.
+double PaceAt(const HorizontalPath& path, int i) {
+  const auto [from, to] = GuidingKeys(path, i);
+  const double ticks = static_cast<double>(path.Frame(to)) - path.Frame(from);
+  if (ticks == 0) return 0;
+  const double pace = (static_cast<double>(path.graph.U(to)) - path.graph.U(from)) / ticks;
+  if (BoundsFlight(path.keys[i].state) || !HorizontalKeyIsKink(path, i)) return pace;
+  float turn = 0, back = 0, ahead = 0;
+  HorizontalKeyTurn(path, i, turn, back, ahead);
+  return (1 - turn) * pace;
+}
+
+// A third of the time to `neighbour` at `pace`, but not beyond it.
+GraphHandle PaceHandle(const GraphPoint& point, const GraphPoint& neighbour, double pace) {
+  const double time = point.frame;
+  const float x = static_cast<float>(time + (neighbour.frame - time) / 3);
+  const float y = static_cast<float>(point.u + (x - time) * pace);
+  return {x, std::clamp(y, std::min(point.u, neighbour.u), std::max(point.u, neighbour.u))};
+}
+
+}  // namespace
+
+void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
+  const bool forward = dst.forward;
+  dst = src;
+  dst.forward = forward;
+}
+
+void RebuildHorizontalPath(HorizontalPath& path) {
+  if (path.Empty()) return;
+  ComputeHorizontalTangents(path);
+  MeasureArcs(path);
+  std::vector<GraphPoint>& points = path.graph.EditPoints();
+  for (int i = 0; i < path.Count(); ++i) {
+    HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
+  }
+  ComputeHorizontalGraphHandles(path);
+}
+
+void ComputeHorizontalTangents(HorizontalPath& path) {
+  const int last = path.Count() - 1;
+  if (last < 1) return;
+  HorizontalKey& start = path.keys.front();
+  HorizontalKey& end = path.keys.back();
+  SetGroundPoint(start.outTangent, start.position + Chord(path, 0, 1) / 3);
+  SetGroundPoint(end.inTangent, end.position - Chord(path, last - 1, last) / 3);
+  for (int i = 1; i < last; ++i) SetInnerTangents(path, i);
+}
+
+void ComputeHorizontalGraphHandles(HorizontalPath& path) {
+  std::vector<GraphPoint>& points = path.graph.EditPoints();
+  const int last = path.Count() - 1;
+  for (int i = 0; i <= last; ++i) {
+    const bool inner = 0 < i && i < last;
+    const double pace = inner ? PaceAt(path, i) : 0;
+    points[i].prv = PaceHandle(points[i], points[std::max(i - 1, 0)], pace);
+    points[i].nxt = PaceHandle(points[i], points[std::min(i + 1, last)], pace);
+    if (inner) points[i].locked = BoundsFlight(path.keys[i].state);
+  }
+}
+
+void MarkHorizontalLocks(HorizontalPath& path, bool all) {
+  for (int i = 0; i < path.Count(); ++i) {
+    const FootState state = path.keys[i].state;
+    if (all || BoundsFlight(state)) {
+      path.graph.Marks(i).locked = true;
+    } else if (IsSmooth(state)) {
+      path.graph.Marks(i).locked = false;
+    }
+  }
+}
+
+void SpliceHorizontalPathAt(const HorizontalPath& source, HorizontalPath& target, TimeValue time,
+                            const Vec4& offset) {
+  SpliceKeysAt(source, target, time);
+  for (int i = target.Count() - source.Count(); i < target.Count(); ++i) {
+    target.keys[i].position += offset;
+  }
+  RebuildHorizontalPath(target);
+}
+
+void HorizontalPathPosition(const HorizontalPath& path, float u, Vec4& out) {
+  if (path.Empty()) return;
+  u = u > 0 ? std::min(u, static_cast<float>(path.Count() - 1)) : 0;
+  const int segment = static_cast<int>(u);
+  const double f = u - static_cast<float>(segment);
+  const HorizontalKey& from = path.keys[segment];
+  const HorizontalKey& to = path.Clamped(segment + 1);
+  for (const auto axis : {&Vec4::x, &Vec4::z}) {
+    out.*axis = static_cast<float>(CubicBezier<double>(from.position.*axis, from.outTangent.*axis,
+                                                       to.inTangent.*axis, to.position.*axis, f));
+  }
+}
+
+void HorizontalLengthAtParam(const HorizontalPath& path, float u, float& length) {
+  const std::vector<ArcSample>& samples = path.arcSamples;
+  length = 0;
+  if (samples.size() < 2) return;
+  const auto to = std::ranges::lower_bound(samples.begin(), samples.end() - 1, u, {}, &ArcSample::u);
+  if (to == samples.begin()) return;
+  const auto from = to - 1;
+  const double fraction = (static_cast<double>(u) - from->u) / (to->u - from->u);
+  length = static_cast<float>(from->length + (static_cast<double>(to->length) - from->length) * fraction);
+}
+
+void HorizontalParamAtLength(const HorizontalPath& path, float length, int key, float& u) {
+  const std::vector<ArcSample>& samples = path.arcSamples;
+  const int count = static_cast<int>(std::ssize(samples));
+  u = 0;
+  if (path.Count() < 2 || count < 2) return;
+  const int limit = count - 2;
+  int i = std::clamp(key * (count / (path.Count() - 1)), 0, limit);
+  while (i < limit && samples[i].length < length) ++i;
+  if (i == 0) return;
+  const ArcSample& from = samples[i - 1];
+  const ArcSample& to = samples[i];
+  u = to.u;
+  if (to.length > from.length && length < samples[limit].length) {
+    const double fraction = (static_cast<double>(length) - from.length) / (to.length - from.length);
+    u = static_cast<float>(from.u + (to.u - from.u) * fraction);
+  }
+}
+
+float HorizontalParamAtFrame(const HorizontalPath& path, TimeValue time) {
+  float u = 0;
+  HorizontalParamAtLength(path, GraphUAtFrame(path.graph, time),
+                          GraphKeyIndexAtFrame(path.graph, time), u);
+  return u;
+}
+
+Vec4 HorizontalPointAtFrame(const HorizontalPath& path, TimeValue time) {
+  return PointAtParam(path, HorizontalParamAtFrame(path, time));
+}
+
+float HorizontalVelocityAt(const HorizontalPath& path, TimeValue time, Vec4& out) {
+  const TimeValue before = time - kNominalTicksPerFrame;
+  out = {};
+  if (GraphFirstFrame(path.graph) < before) {
+    out = HorizontalPointAtFrame(path, time) - HorizontalPointAtFrame(path, before);
+  }
+  return Vec4Length(out);
+}
+
+}  // namespace vantor::tav
