@@ -49,8 +49,4 @@ inline constexpr TimeValue kNoStepToFollow = -1;
 TimeValue FootNewStepStart(FootstepSequence& seq, int pos, int leg, GaitType gait, TimeValue gap,
                            TimeValue dur, TimeValue overlap, bool adjustOther, bool newJump);
 
-/// Whether a footstep of `leg` down over the ticks [first, last], inserted at `pos`, would fall
-/// between that leg's footsteps before and after the position without overlapping either.
-bool AniStepSlotFree(const FigureRecord& figure, TimeValue first, TimeValue last, int pos, int leg);
-
 }  // namespace vantor::tav

@@ -31,7 +31,8 @@ float LeanAt(const HorizontalPath& path, const BodyRotPath& turning, TimeValue t
 
 Vec4 BodyRotFacingAt(const BodyRotPath& turning, TimeValue time) {
   Vec4 rotation;
-  if (!turning.Empty()) BodyRotPathQuatSpline(turning, GraphUAtFrame(turning.graph, time), rotation);
+  if (!turning.Empty())
+    BodyRotPathQuatSpline(turning, GraphUAtFrame(turning.graph, time), rotation);
   return Normalized(OnGround(QuatMatrix(rotation)[0]));
 }
 

@@ -67,7 +67,8 @@ bool BodyRotPathRotSpline(const BodyRotPath& path, float u, Vec4& out) {
   const auto span = FindSplineSpan(u, path.Count(), "BodyRotPathRotSpline spline");
   if (!span) return false;
   for (const int axis : {0, 1, 2}) {
-    out[axis] = HoldingSplineOf(path, *span, [axis](const BodyRotKey& key) { return key.rot[axis]; });
+    out[axis] =
+        HoldingSplineOf(path, *span, [axis](const BodyRotKey& key) { return key.rot[axis]; });
   }
   return true;
 }

@@ -41,7 +41,8 @@ void RespaceHorizontalKeysInRange(HorizontalPath& path, int first, int last) {
   for (int i = std::max(first, 1); i <= std::min(last, path.Count() - 2); ++i) {
     const HorizontalKey& before = path.keys[i - 1];
     const FootState state = path.keys[i].state;
-    const bool walks = state == FootState::kWalk && std::ranges::all_of(before.legState, IsGrounded);
+    const bool walks =
+        state == FootState::kWalk && std::ranges::all_of(before.legState, IsGrounded);
     const bool afterWalk = before.state == FootState::kWalk;
     if (walks) {
       Respace(path, route, i, afterWalk ? kWalkAfterWalkShare : 1);

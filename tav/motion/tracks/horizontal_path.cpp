@@ -68,8 +68,12 @@ Vec4 PointAtParam(const HorizontalPath& path, float u) {
   return point;
 }
 
+int SampleCount(const HorizontalPath& path) {
+  return std::max((path.Count() - 1) * kArcSamplesPerSegment, 1);
+}
+
 void MeasureArcs(HorizontalPath& path) {
-  const int count = std::max((path.Count() - 1) * kArcSamplesPerSegment, 1);
+  const int count = SampleCount(path);
   path.arcSamples.resize(count);
   Vec4 previous = PointAtParam(path, 0);
   double length = 0;
@@ -119,6 +123,14 @@ void RebuildHorizontalPath(HorizontalPath& path) {
     HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
   }
   ComputeHorizontalGraphHandles(path);
+}
+
+bool HorizontalPathIsMeasured(const HorizontalPath& path) {
+  if (path.Empty() || std::ssize(path.arcSamples) != SampleCount(path)) return false;
+  const int last = path.Count() - 1;
+  float length = 0;
+  HorizontalLengthAtParam(path, static_cast<float>(last), length);
+  return path.graph.U(last) == length;
 }
 
 void ComputeHorizontalTangents(HorizontalPath& path) {
@@ -180,11 +192,13 @@ void HorizontalLengthAtParam(const HorizontalPath& path, float u, float& length)
   const std::vector<ArcSample>& samples = path.arcSamples;
   length = 0;
   if (samples.size() < 2) return;
-  const auto to = std::ranges::lower_bound(samples.begin(), samples.end() - 1, u, {}, &ArcSample::u);
+  const auto to =
+      std::ranges::lower_bound(samples.begin(), samples.end() - 1, u, {}, &ArcSample::u);
   if (to == samples.begin()) return;
   const auto from = to - 1;
   const double fraction = (static_cast<double>(u) - from->u) / (to->u - from->u);
-  length = static_cast<float>(from->length + (static_cast<double>(to->length) - from->length) * fraction);
+  length = static_cast<float>(from->length +
+                              (static_cast<double>(to->length) - from->length) * fraction);
 }
 
 void HorizontalParamAtLength(const HorizontalPath& path, float length, int key, float& u) {

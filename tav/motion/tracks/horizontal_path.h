@@ -64,6 +64,9 @@ inline constexpr auto& ReplaceHorizontalPathFrom = ReplaceKeysFrom<HorizontalPat
 /// Tangents, arc table, and the graph's lengths and handles.
 void RebuildHorizontalPath(HorizontalPath& path);
 
+/// Whether the arc table and the graph's lengths are there. Keys moved since then go unnoticed.
+bool HorizontalPathIsMeasured(const HorizontalPath& path);
+
 void ComputeHorizontalTangents(HorizontalPath& path);
 
 /// Sets the pace at each key: at rest at both ends, slowed at kinks. Locks the inner keys that

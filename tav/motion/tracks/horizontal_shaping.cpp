@@ -96,7 +96,8 @@ void InterpHorizontalSegment(const HorizontalPath& path, int key, TimeValue time
 
   // Both sides are measured from the key outward.
   const TimeValue here = path.Frame(key), there = path.Frame(neighbour);
-  const double elapsed = after ? TimeFraction(time, here, there) : 1 - TimeFraction(time, there, here);
+  const double elapsed =
+      after ? TimeFraction(time, here, there) : 1 - TimeFraction(time, there, here);
   double share = elapsed * (1 - kCornerPull * turn);
   if (chord > 0 && share * chord > limit) share = limit / chord;
   out.SetXyz(OnGround(Lerp(path.keys[key].position, path.keys[neighbour].position, share)));

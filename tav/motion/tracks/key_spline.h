@@ -28,7 +28,9 @@ inline std::optional<SplineSpan> ClampedSplineSpan(float u, int count) {
 /// Catmull-Rom through a number or a point.
 template <class List, class Field>
 auto SplineOf(const List& list, const SplineSpan& span, Field field) {
-  const auto at = [&](int control) { return std::invoke(field, list.keys[span.controls[control]]); };
+  const auto at = [&](int control) {
+    return std::invoke(field, list.keys[span.controls[control]]);
+  };
   return CatmullRom(at(0), at(1), at(2), at(3), span.fraction);
 }
 
@@ -43,7 +45,9 @@ float HoldingSplineOf(const List& list, const SplineSpan& span, Field field) {
 /// Squad through a quaternion.
 template <class List, class Field>
 Vec4 QuatSplineOf(const List& list, const SplineSpan& span, Field field) {
-  const auto at = [&](int control) { return std::invoke(field, list.keys[span.controls[control]]); };
+  const auto at = [&](int control) {
+    return std::invoke(field, list.keys[span.controls[control]]);
+  };
   return QuatSpline(at(0), at(1), at(2), at(3), span.fraction);
 }
 

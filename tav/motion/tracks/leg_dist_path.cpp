@@ -1,5 +1,6 @@
 #include "tav/motion/tracks/leg_dist_path.h"
 
+#include "tav/motion/figure/figure_record.h"
 #include "tav/motion/math/ease.h"
 #include "tav/motion/tracks/key_spline.h"
 
@@ -53,6 +54,12 @@ void EvalLegDistPath(const LegDistPath& path, LegDistKey& out, TimeValue time) {
   }
   out.bodyHeight = SplineOf(path, *span, &LegDistKey::bodyHeight);
   out.pelvisHeight = SplineOf(path, *span, &LegDistKey::pelvisHeight);
+}
+
+void EvalLegDistPath(const FigureRecord& figure, const LegDistPath& path, LegDistKey& out,
+                     TimeValue time) {
+  EvalLegDistPath(path, out, time);
+  if (!path.Empty() && AniInFreeformSpan(figure, time)) out.state.fill(FootState::kTrans);
 }
 
 void SpliceLegDistPathAt(const LegDistPath& src, LegDistPath& dst, TimeValue time) {

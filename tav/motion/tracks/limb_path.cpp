@@ -18,7 +18,9 @@ bool NearlyCoincide(const Vec4& a, const Vec4& b) {
   return std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)}) < kZeroTolerance;
 }
 
-bool FollowsObject(const LimbKey& key) { return key.endLock == EndLock::kObject && key.weight != 0; }
+bool FollowsObject(const LimbKey& key) {
+  return key.endLock == EndLock::kObject && key.weight != 0;
+}
 
 // The index of the first touch from key `from` on, or the key count.
 int NextTouch(const LimbPath& path, int from) {
