@@ -106,8 +106,10 @@ bool ILoad::ReadOne(std::string& text) {
 }
 
 void ILoad::RegisterPostLoadCallback(std::unique_ptr<PostLoadCallback> callback) {
-  callbacks_.push_back(std::move(callback));
+  AfterLoad([owned = std::shared_ptr(std::move(callback))] { return owned->Proc(); });
 }
+
+void ILoad::AfterLoad(std::function<bool()> proc) { callbacks_.push_back(std::move(proc)); }
 
 bool ILoad::Finish(std::span<ReferenceTarget* const> targetsById) {
   const auto fill = [&](const Patch& patch) {
@@ -116,7 +118,7 @@ bool ILoad::Finish(std::span<ReferenceTarget* const> targetsById) {
   const auto patches = std::exchange(patches_, {});
   const auto callbacks = std::exchange(callbacks_, {});
   return std::ranges::all_of(patches, fill) &&
-         std::ranges::all_of(callbacks, [](const auto& callback) { return callback->Proc(); });
+         std::ranges::all_of(callbacks, [](const auto& callback) { return callback(); });
 }
 
 }  // namespace vantor

@@ -140,7 +140,9 @@ class ILoad {
                         }});
   }
 
+  /// Callbacks run in the order of registering.
   void RegisterPostLoadCallback(std::unique_ptr<PostLoadCallback> callback);
+  void AfterLoad(std::function<bool()> proc);
 
   /// For the reader of the whole file: patches the slots, then runs and drops the callbacks.
   [[nodiscard]] bool Finish(std::span<ReferenceTarget* const> targetsById);
@@ -169,7 +171,7 @@ class ILoad {
   std::size_t position_ = 0;
   std::vector<OpenedChunk> openChunks_;
   std::vector<Patch> patches_;
-  std::vector<std::unique_ptr<PostLoadCallback>> callbacks_;
+  std::vector<std::function<bool()>> callbacks_;
 };
 
 }  // namespace vantor

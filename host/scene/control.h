@@ -49,8 +49,6 @@ class Control : public ReferenceTarget, public Track {
   virtual void ApplyValue(TimeValue, const TransformEdit&) {}
   /// Ends every drag and every track-view edit, before the hold is accepted.
   virtual void CommitEdit(TimeValue) {}
-  /// The node has a new parent, and should stay where it is.
-  virtual void ParentChanged(const Matrix3& /*oldParent*/, const Matrix3& /*newParent*/) {}
 
   /// Appends the nodes that can only be deleted or cloned together with this controller's.
   virtual void CollectFigureNodes(std::vector<Node*>&) const {}

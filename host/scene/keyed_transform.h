@@ -20,8 +20,9 @@ class KeyedTransform final : public Control {
 
   void ComputeValue(TimeValue t, Matrix3& tm, Interval& valid, ValueMethod method) override;
   void ApplyValue(TimeValue t, const TransformEdit& edit) override;
-  void ParentChanged(const Matrix3& oldParent, const Matrix3& newParent) override;
 
+  /// The node has a new parent, and is to stay where it is.
+  void ParentChanged(const Matrix3& oldParent, const Matrix3& newParent);
   /// Edits the transform so that it is `world` at `t`.
   void SetValue(TimeValue t, const Matrix3& world, const Matrix3& parent);
 

@@ -150,17 +150,22 @@ class Node final : public ReferenceTarget {
   Look ExchangeLook(Look look);
 
   void Reparent(Node* parent, TimeValue t);
+  void MoveUnder(Node* parent);
   Place ExchangePlace(const Place& place);
-  void Unlink();
+  bool IsAtOrBelow(const Node& node) const;
+  void ForgetTransforms(std::uint64_t wave, std::vector<Pin<Node>>& descendants);
   void TransformChanged(const Notification& notification);
 
   void SetModifiers(std::vector<Application> modifiers);
-  std::vector<Application> ExchangeModifiers(std::vector<Application> modifiers);
+  std::vector<Application> ExchangeModifiers(const std::vector<Application>& modifiers);
   void RunModifiers(TimeValue t);
-  void PipelineChanged(const ReferenceTarget& source, const Notification& notification);
+  void InputChanged(std::size_t firstModifier, const Notification& notification);
 
   void CopyFrom(const Node& original, RemapDir& remap);
-  bool AdoptLoadedChildren();
+  IOResult LoadLook(ILoad& load);
+  IOResult LoadChildren(ILoad& load);
+  IOResult LoadApplication(ILoad& load);
+  bool FinishLoad();
 
   Scene& scene_;
   Look look_;

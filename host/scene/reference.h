@@ -109,6 +109,7 @@ class ReferenceTarget : public ReferenceMaker {
  protected:
   /// Tells the dependents, unless this notification has been here already.
   void Broadcast(const Notification& notification);
+  static std::uint64_t NewWave();
 
  private:
   friend class ReferenceMaker;

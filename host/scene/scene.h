@@ -80,10 +80,11 @@ class Scene {
   /// Whether a modifier is at work, further up the call stack.
   bool Evaluating() const { return evaluations_ > 0; }
 
-  /// For the scene file. `load` runs with the scene empty, and nobody watching; it hands the new
-  /// nodes to `adopt`. If it returns false the scene is as it was before.
-  using Adopt = std::function<bool(Node&)>;
-  bool Replace(const std::function<bool(const Adopt& adopt)>& load);
+  /// For the scene file. `load` runs with the scene empty and nobody watching, and fills it with
+  /// blank nodes that then load themselves. If it returns false the scene is as it was before.
+  bool Replace(const std::function<bool()>& load);
+  /// A node without controller or object, for a load or a clone to complete.
+  Node& AddBlankNode();
 
  private:
   friend class Node;
@@ -97,9 +98,11 @@ class Scene {
   /// Whether a node is in the scene, and what it takes to put it back.
   struct Presence;
 
-  void SetPresence(Node& node, bool present);
+  void HoldPresence(Node& node, Presence before);
   Presence ExchangePresence(Node& node, const Presence& presence);
-  void Insert(Node& node, std::size_t index);
+  void Insert(Node& node, const Presence& presence);
+  Presence Extract(Node& node);
+  Presence CutDependents(Node& node);
   std::vector<Pin<Node>> ExchangeSelection(const std::vector<Pin<Node>>& nodes);
   void DiscardContents();
   void StructureChanged();
