@@ -1,0 +1,33 @@
+// The plane across a link's curve at one of its joints.
+//
+// The two planes bound the points that attach to the link. In a bend, the skin on the inside would
+// pass through the plane into the next link; it is pressed back onto the plane instead.
+
+#pragma once
+
+#include "host/geom/point3.h"
+
+namespace vantor::carnelle {
+
+struct JointPlane {
+  bool enabled = false;  ///< Whether the plane corrects points.
+  Point3 point;
+  Point3 normal;  ///< Unit tangent of the curve, so it points into the link at the start.
+
+  float SignedDistance(const Point3& p) const { return Dot(normal, p - point); }
+
+  /// Whether `p` is behind the plane or, to within rounding, on it.
+  bool NotBeyond(const Point3& p) const { return SignedDistance(p) <= 1e-6f; }
+
+  /// `p`, which is not on the plane, moved by `weight` towards its place there. That place lies a
+  /// little farther out than the projection of `p`, like flesh that is squeezed.
+  Point3 Correct(const Point3& p, float weight) const {
+    const Point3 offset = p - point;
+    const Point3 inPlane = offset - normal * Dot(normal, offset);
+    const float reach = Length(offset);
+    const Point3 target = point + inPlane * (2.0f * reach / (reach + Length(inPlane)));
+    return p + (target - p) * weight;
+  }
+};
+
+}  // namespace vantor::carnelle

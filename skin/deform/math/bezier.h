@@ -1,0 +1,51 @@
+// Linear interpolation and cubic Bezier curves, for floats and for points.
+//
+// Curves are evaluated by de Casteljau's repeated interpolation, which reproduces a constant
+// exactly: a profile of equal values never ripples.
+
+#pragma once
+
+#include <array>
+
+#include "host/geom/point3.h"
+
+namespace vantor::carnelle {
+
+/// The four control values of a cubic Bezier curve.
+template <typename T>
+using Cubic = std::array<T, 4>;
+
+/// A curve's value and its derivative at one parameter.
+template <typename T>
+struct CurveSample {
+  T value;
+  T derivative;
+};
+
+/// `a` at t = 0 and `b` at t = 1; not clamped.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+/// Where `x` lies between `a` (0) and `b` (1); 0 when they coincide.
+inline float InverseLerp(float a, float b, float x) { return a == b ? 0.0f : (x - a) / (b - a); }
+
+/// The curve's blossom: the three levels of interpolation each take their own parameter.
+template <typename T>
+T BezierBlossom(const Cubic<T>& p, float t0, float t1, float t2) {
+  const T middle = Lerp(p[1], p[2], t0);
+  return Lerp(Lerp(Lerp(p[0], p[1], t0), middle, t1), Lerp(middle, Lerp(p[2], p[3], t0), t1), t2);
+}
+
+/// Value and derivative at `t`.
+template <typename T>
+CurveSample<T> BezierSample(const Cubic<T>& p, float t) {
+  const T middle = Lerp(p[1], p[2], t);
+  const T before = Lerp(Lerp(p[0], p[1], t), middle, t);
+  const T after = Lerp(middle, Lerp(p[2], p[3], t), t);
+  return {Lerp(before, after, t), (after - before) * 3.0f};
+}
+
+/// Value at `t`.
+inline float BezierFloat(const Cubic<float>& p, float t) { return BezierBlossom(p, t, t, t); }
+inline Point3 BezierPoint3(const Cubic<Point3>& p, float t) { return BezierBlossom(p, t, t, t); }
+
+}  // namespace vantor::carnelle

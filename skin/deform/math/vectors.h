@@ -1,0 +1,33 @@
+// What the skin needs of a vector beyond the host's Point3, whose own constructors and operators
+// already set, add, subtract, scale and multiply it.
+
+#pragma once
+
+#include <cmath>
+
+#include "host/geom/point3.h"
+
+namespace vantor::carnelle {
+
+/// `v` scaled to the given length; the zero vector stays zero.
+inline Point3 SetLength(const Point3& v, float length) {
+  const float present = Length(v);
+  return present > 0.0f ? v * (length / present) : v;
+}
+
+/// The unit vector along coordinate axis 0, 1 or 2.
+inline Point3 CoordinateAxis(int axis) {
+  return {axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f};
+}
+
+/// Index of the largest absolute component; ties go to the lower index.
+inline int DominantAxis(const Point3& v) {
+  const int first = std::abs(v.y) > std::abs(v.x) ? 1 : 0;
+  return std::abs(v.z) > std::abs(v[first]) ? 2 : first;
+}
+
+/// The two axes that complete the dominant one to a right-handed frame.
+inline int NextAxis(const Point3& v) { return (DominantAxis(v) + 1) % 3; }
+inline int PreviousAxis(const Point3& v) { return (DominantAxis(v) + 2) % 3; }
+
+}  // namespace vantor::carnelle
