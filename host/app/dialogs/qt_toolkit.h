@@ -80,21 +80,33 @@ class QtToolkit final : public QObject, public Toolkit {
  private:
   friend class FormDialog;
 
+  /// No closed dialog is freed while one of these lives. Qt's own deferred deletion is not enough:
+  /// it would free a page during a modal dialog that the page's handler is still waiting for.
+  class KeepDialogs {
+   public:
+    explicit KeepDialogs(QtToolkit& toolkit) : toolkit_(toolkit) { ++toolkit_.keepers_; }
+    ~KeepDialogs();
+
+   private:
+    QtToolkit& toolkit_;
+  };
+
   FormDialog* Create(const DialogRecipe& recipe);
-  FormDialog* CreateWindow(const DialogRecipe& recipe, Qt::WindowType type);
   bool Attend();
+  std::optional<FileChoice> AskAttendantForFile(const FileRequest& request);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QWidget& mainWindow_;
   QPointer<RollupPanel> rollups_;
   TimerQueue timers_;
   std::vector<QPointer<FormDialog>> dialogs_;
+  std::vector<QPointer<FormDialog>> closed_;
+  int keepers_ = 0;
   std::vector<FormDialog*> modals_;
   std::optional<Attendant> attendant_;
   std::exception_ptr attendantFailure_;
   const FileRequest* fileRequest_ = nullptr;
   std::optional<FileChoice> fileChoice_;
-  bool acceleratorsEnabled_ = true;
 };
 
 }  // namespace vantor::app
