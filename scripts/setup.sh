@@ -2,7 +2,7 @@
 
 packages=(
   g++ cmake ninja-build ccache clang-format
-  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core
   libtinyobjloader-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

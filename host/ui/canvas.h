@@ -4,38 +4,24 @@
 // to select, restore or free. y runs down, and only text is antialiased.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "host/geom/color.h"
 #include "host/geom/pixels.h"
 
 namespace vantor {
 
 class Surface;
 
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-
-  /// From a number written as 0xBBGGRR.
-  static constexpr Rgb FromBgr(std::uint32_t bgr) {
-    return {static_cast<std::uint8_t>(bgr), static_cast<std::uint8_t>(bgr >> 8),
-            static_cast<std::uint8_t>(bgr >> 16)};
-  }
-
-  friend constexpr bool operator==(Rgb, Rgb) = default;
-};
-
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kGrey{128, 128, 128};
-inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kGrey{128, 128, 128};
+inline constexpr Color kWhite{255, 255, 255};
 
 struct Pen {
   enum class Style { kSolid, kDotted, kNone };
 
-  Rgb color;
+  Color color;
   int width = 1;  ///< In pixels; 0 is the thinnest line that the screen can show.
   Style style = Style::kSolid;
 };
@@ -43,7 +29,7 @@ struct Pen {
 struct Brush {
   enum class Style { kSolid, kNone };
 
-  Rgb color;
+  Color color;
   Style style = Style::kSolid;
   const Surface* pattern = nullptr;  ///< When set, it is tiled in place of `color`.
 };
@@ -78,21 +64,21 @@ class Canvas {
                    const Brush& brush) = 0;
 
   /// One line of UTF-8 with no background.
-  virtual void Text(IPoint2 topLeft, std::string_view text, Rgb color, Font font) = 0;
+  virtual void Text(IPoint2 topLeft, std::string_view text, Color color, Font font) = 0;
   /// The width and height that `Text` would cover.
   virtual IPoint2 TextExtent(std::string_view text, Font font) const = 0;
 
   /// Brings the pixels of `area` from `source` to the same place on this canvas.
   virtual void Blit(const Surface& source, const Rect& area, BlitMode mode) = 0;
 
-  void Clear(Rgb color) { Rectangle(Bounds(), kNoPen, Brush{color}); }
+  void Clear(Color color) { Rectangle(Bounds(), kNoPen, Brush{color}); }
 };
 
 /// A canvas off the screen, from `Toolkit::CreateSurface` or `ResourceLibrary::LoadBitmap`.
 class Surface : public Canvas {
  public:
   /// Black outside the bounds.
-  virtual Rgb PixelAt(IPoint2 point) const = 0;
+  virtual Color PixelAt(IPoint2 point) const = 0;
 
   void CopyTo(Canvas& target) const { target.Blit(*this, Bounds(), BlitMode::kCopy); }
 };

@@ -1,9 +1,9 @@
 #include "host/ui/resource_library.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include <dlfcn.h>
 
 #include "host/ui/toolkit.h"
 

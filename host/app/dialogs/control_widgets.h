@@ -46,8 +46,9 @@ template <class Widget>
 class ButtonWidget final : public ControlWidget<Widget, ButtonControl> {
  public:
   ButtonWidget(int id, EventSink send) {
-    QObject::connect(this, &QAbstractButton::clicked,
-                     [id, send = std::move(send)](bool checked) { send(Command{id, checked}); });
+    QObject::connect(this, &QAbstractButton::clicked, [id, send = std::move(send)](bool checked) {
+      send(Command{id, checked});
+    });
   }
 
   void SetImageSource(std::function<QIcon(int)> images) { images_ = std::move(images); }

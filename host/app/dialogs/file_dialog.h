@@ -9,8 +9,8 @@
 
 namespace vantor::app {
 
-/// What choosing `path` under filter number `filter` comes to: the extension is added if the request
-/// asks for that.
+/// What choosing `path` under filter number `filter` comes to: the extension is added if the
+/// request asks for that.
 FileChoice CompleteChoice(const FileRequest& request, std::filesystem::path path, int filter);
 
 /// Nothing when it is cancelled.

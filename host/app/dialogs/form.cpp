@@ -103,8 +103,8 @@ class FormBuilder {
   void Add(FormElement& element, QBoxLayout& layout) {
     const QString tag = element.Tag();
     if (tag == "row") {
-      AddChildren(element, AddBox(layout, QBoxLayout::LeftToRight,
-                                  element.Integer("spacing", kRowSpacing)));
+      AddChildren(element,
+                  AddBox(layout, QBoxLayout::LeftToRight, element.Integer("spacing", kRowSpacing)));
     } else if (tag == "column" || tag == "group") {
       AddColumn(element, layout);
     } else if (tag == "toolbar") {

@@ -49,7 +49,9 @@ class ControlMaker {
     auto& edit = AddCaptioned<EditWidget>();
     edit.setFixedHeight(FieldHeight());
     edit.setMaxLength(element_.Integer("length", edit.maxLength()));
-    edit.OnEntered([&edit, id = Id(), send = context_.send] { send(TextEntered{id, edit.Text()}); });
+    edit.OnEntered([&edit, id = Id(), send = context_.send] {
+      send(TextEntered{id, edit.Text()});
+    });
   }
 
   void Status() {
@@ -138,7 +140,8 @@ class ControlMaker {
     const int captionId = element_.Integer("label-id", 0);
     if (text.isEmpty() && captionId == 0) return Add<Widget>(std::forward<Arguments>(arguments)...);
 
-    auto* pair = new QBoxLayout(context_.compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    auto* pair =
+        new QBoxLayout(context_.compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     pair->setSpacing(context_.compact ? 0 : kCaptionSpacing);
     layout_.addLayout(pair);
     auto* caption = new LabelWidget;

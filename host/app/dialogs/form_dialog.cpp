@@ -71,8 +71,8 @@ void FormDialog::BecomePage(std::string_view title, bool rolledUp) {
 
 void FormDialog::BecomeWindow(QWidget& owner, Qt::WindowType type) {
   setParent(&owner, type);
-  const int width = form_.size.isValid() ? form_.size.width()
-                                         : std::max(sizeHint().width(), kLeastWindowWidth);
+  const int width =
+      form_.size.isValid() ? form_.size.width() : std::max(sizeHint().width(), kLeastWindowWidth);
   const int needed = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
   resize(width, std::max(form_.size.height(), needed));
   if (!form_.resizable) setFixedSize(size().expandedTo(layout()->minimumSize()));
@@ -247,9 +247,9 @@ void FormDialog::AddShortcuts(int table) {
 
 void FormDialog::StartTimer(int id, std::chrono::milliseconds period) {
   if (!IsOpen()) return;
-  timers_[id] = toolkit_.Timers().Start(std::max(period, std::chrono::milliseconds(1)),
-                                        TimerQueue::LateTicks::kMerged,
-                                        [this, id] { Send(TimerFired{id}); });
+  timers_[id] =
+      toolkit_.Timers().Start(std::max(period, std::chrono::milliseconds(1)),
+                              TimerQueue::LateTicks::kMerged, [this, id] { Send(TimerFired{id}); });
 }
 
 void FormDialog::closeEvent(QCloseEvent* event) {

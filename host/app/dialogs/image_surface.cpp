@@ -103,7 +103,7 @@ void ImageSurface::Pie(const Rect& box, float fromAngle, float toAngle, const Pe
                    anticlockwise(toAngle - fromAngle));
 }
 
-void ImageSurface::Text(IPoint2 topLeft, std::string_view text, Rgb color, Font font) {
+void ImageSurface::Text(IPoint2 topLeft, std::string_view text, Color color, Font font) {
   painter_.setFont(FontFor(font));
   painter_.setPen(ToQt(color));
   painter_.drawText(topLeft.x, topLeft.y + painter_.fontMetrics().ascent(), ToQt(text));
@@ -123,10 +123,10 @@ void ImageSurface::Blit(const Surface& source, const Rect& area, BlitMode mode) 
   painter_.restore();
 }
 
-Rgb ImageSurface::PixelAt(IPoint2 point) const {
+Color ImageSurface::PixelAt(IPoint2 point) const {
   if (!bounds_.Contains(point)) return kBlack;
   const QRgb pixel = image_.pixel(ToQt(point) * image_.devicePixelRatio());
-  return Rgb::FromBgr(qBlue(pixel) << 16 | qGreen(pixel) << 8 | qRed(pixel));
+  return Color::FromBgr(qBlue(pixel) << 16 | qGreen(pixel) << 8 | qRed(pixel));
 }
 
 }  // namespace vantor::app

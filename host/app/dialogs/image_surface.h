@@ -34,10 +34,10 @@ class ImageSurface final : public Surface {
   void Ellipse(const Rect& box, const Pen& pen, const Brush& brush) override;
   void Pie(const Rect& box, float fromAngle, float toAngle, const Pen& pen,
            const Brush& brush) override;
-  void Text(IPoint2 topLeft, std::string_view text, Rgb color, Font font) override;
+  void Text(IPoint2 topLeft, std::string_view text, Color color, Font font) override;
   IPoint2 TextExtent(std::string_view text, Font font) const override;
   void Blit(const Surface& source, const Rect& area, BlitMode mode) override;
-  Rgb PixelAt(IPoint2 point) const override;
+  Color PixelAt(IPoint2 point) const override;
 
  private:
   void Use(const Pen& pen, const Brush& brush);

@@ -7,15 +7,15 @@
 #include <QString>
 #include <string_view>
 
+#include "host/geom/color.h"
 #include "host/geom/pixels.h"
-#include "host/ui/canvas.h"
 
 namespace vantor::app {
 
 inline QString ToQt(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
 inline QPoint ToQt(IPoint2 point) { return {point.x, point.y}; }
 inline QRect ToQt(const Rect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
-inline QColor ToQt(Rgb color) { return {color.red, color.green, color.blue}; }
+inline QColor ToQt(Color color) { return {color.red, color.green, color.blue}; }
 
 inline IPoint2 FromQt(QPoint point) { return {point.x(), point.y()}; }
 inline Rect FromQt(const QRect& rect) {

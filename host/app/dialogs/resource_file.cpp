@@ -111,7 +111,8 @@ void ResourceFile::Add(const QString& path, const QByteArray& bytes) {
 
 void ResourceFile::AddStrings(const Entry& file) {
   for (auto& [id, text] : NumberedLines(file)) {
-    if (text.size() > 1 && text.startsWith('"') && text.endsWith('"')) text = text.mid(1).chopped(1);
+    if (text.size() > 1 && text.startsWith('"') && text.endsWith('"'))
+      text = text.mid(1).chopped(1);
     if (!strings_.emplace(id, text.replace("\\n", "\n").toStdString()).second) {
       ReportBadResource(file.path, QString("string %1 is given twice").arg(id));
     }

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "host/app/dialogs/theme.h"
-#include "host/geom/interval.h"
+#include "host/scene/time_settings.h"
 
 namespace vantor::app {
 namespace {
@@ -34,10 +34,7 @@ bool IsEscape(const QEvent& event) {
 }  // namespace
 
 SpinnerWidget::SpinnerWidget(int id, int fieldId, EventSink send)
-    : id_(id),
-      fieldId_(fieldId),
-      send_(std::move(send)),
-      field_(new EditWidget) {
+    : id_(id), fieldId_(fieldId), send_(std::move(send)), field_(new EditWidget) {
   field_->OnEntered([this] { TakeTypedValue(); });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, kArrowsWidth, 0);
