@@ -12,6 +12,9 @@ struct FigureRecord;
 /// Whether each track has as many times as keys.
 [[nodiscard]] bool TracksAreTimed(const FigureRecord& figure);
 
+/// Whether footsteps and contacts point at each other, and a keyed sequence has its gait.
+[[nodiscard]] bool FootstepsAreReady(const FigureRecord& figure);
+
 /// Removes all keys and footsteps, and with them whatever a failed load left half read.
 void DiscardMotion(FigureRecord& figure);
 
