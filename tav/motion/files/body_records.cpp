@@ -36,14 +36,19 @@ void LegDistLayout(FieldIo auto io, auto& key, int leg) {
 
 void HeadLayout(FieldIo auto io, auto& key, int neckValues) {
   io.Rotation(key.quat);
-  if (io.Since(kVersionWithChainCounts)) io.Record(ReadChainValues, WriteChainValues, key.neck, neckValues);
+  if (io.Since(kVersionWithChainCounts))
+    io.Record(ReadChainValues, WriteChainValues, key.neck, neckValues);
 }
 
 }  // namespace
 
-void ReadHorizontalKey(HorizontalKey& key, MotionStream& stream) { HorizontalLayout(FieldReader{stream}, key); }
+void ReadHorizontalKey(HorizontalKey& key, MotionStream& stream) {
+  HorizontalLayout(FieldReader{stream}, key);
+}
 
-void WriteHorizontalKey(const HorizontalKey& key, MotionStream& stream) { HorizontalLayout(FieldWriter{stream}, key); }
+void WriteHorizontalKey(const HorizontalKey& key, MotionStream& stream) {
+  HorizontalLayout(FieldWriter{stream}, key);
+}
 
 void ReadHorizontalPath(HorizontalPath& path, MotionStream& stream) {
   path.arcSamples.clear();
@@ -56,9 +61,13 @@ void WriteHorizontalPath(const HorizontalPath& path, MotionStream& stream) {
   for (const HorizontalKey& key : path.keys) WriteHorizontalKey(key, stream);
 }
 
-void ReadBodyRotKey(BodyRotKey& key, MotionStream& stream) { BodyRotLayout(FieldReader{stream}, key); }
+void ReadBodyRotKey(BodyRotKey& key, MotionStream& stream) {
+  BodyRotLayout(FieldReader{stream}, key);
+}
 
-void WriteBodyRotKey(const BodyRotKey& key, MotionStream& stream) { BodyRotLayout(FieldWriter{stream}, key); }
+void WriteBodyRotKey(const BodyRotKey& key, MotionStream& stream) {
+  BodyRotLayout(FieldWriter{stream}, key);
+}
 
 void ReadBodyRotPath(BodyRotPath& path, MotionStream& stream) {
   FieldReader{stream}.Count(path.keys, kLeastBodyRotValues);
@@ -70,7 +79,9 @@ void WriteBodyRotPath(const BodyRotPath& path, MotionStream& stream) {
   for (const BodyRotKey& key : path.keys) WriteBodyRotKey(key, stream);
 }
 
-void ReadLegDistKey(LegDistKey& key, MotionStream& stream, int leg) { LegDistLayout(FieldReader{stream}, key, leg); }
+void ReadLegDistKey(LegDistKey& key, MotionStream& stream, int leg) {
+  LegDistLayout(FieldReader{stream}, key, leg);
+}
 
 void WriteLegDistKey(const LegDistKey& key, MotionStream& stream, int leg) {
   LegDistLayout(FieldWriter{stream}, key, leg);

@@ -4,8 +4,6 @@
 
 namespace vantor::tav {
 
-
-
 ChunkReadResult ReadVersionChunk(MotionStream& stream, MotionChunkId id) {
   if (id != MotionChunkId::MF_VERSION) return ChunkReadResult::ChunkNotMine;
   stream.ReadInt(MotionFileVersion);

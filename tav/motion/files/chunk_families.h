@@ -41,7 +41,8 @@ void WriteFootstepChunks(MotionStream& stream, FigureRecord& figure);
 
 /// The end chunk derives what the keys do not store. `legLength` is that of the figure for which
 /// they were made, or 0 if that is unknown. Tracks of parts that the figure lacks are dropped.
-ChunkReadResult ReadMotionChunk(MotionStream& stream, FigureRecord& figure, MotionChunkId id, float legLength);
+ChunkReadResult ReadMotionChunk(MotionStream& stream, FigureRecord& figure, MotionChunkId id,
+                                float legLength);
 void WriteMotionChunks(MotionStream& stream, FigureRecord& figure);
 
 /// Whether the figure has the arms or the tail that a chunk describes; true for any other chunk.

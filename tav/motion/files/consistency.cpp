@@ -20,9 +20,9 @@ bool IsIndexed(const FootstepSequence& steps, int leg) {
 }  // namespace
 
 bool TracksAreTimed(const FigureRecord& figure) {
-  return AreTimed(figure.path, figure.rotPath, figure.legdistPath, figure.pelvisPath, figure.headPath,
-                  figure.spine.path, figure.tail.path, figure.arm[kRight].path, figure.arm[kLeft].path,
-                  figure.leg[kRight].path, figure.leg[kLeft].path);
+  return AreTimed(figure.path, figure.rotPath, figure.legdistPath, figure.pelvisPath,
+                  figure.headPath, figure.spine.path, figure.tail.path, figure.arm[kRight].path,
+                  figure.arm[kLeft].path, figure.leg[kRight].path, figure.leg[kLeft].path);
 }
 
 bool FootstepsAreReady(const FigureRecord& figure) {

@@ -49,13 +49,15 @@ void Layout(FieldIo auto io, FigureRecord& figure, MotionChunkId id) {
     case MF_DIM_LEGS:
       return LimbsLayout(io, figure.Legs());
     case MF_DIM_BODY:
-      return io(figure.headSize, figure.pelvisSize[1], figure.pelvisSize[0], figure.pelvisSize[kHipHalfWidth]);
+      return io(figure.headSize, figure.pelvisSize[1], figure.pelvisSize[0],
+                figure.pelvisSize[kHipHalfWidth]);
     default:
       if (io.kReading) Rebuild(figure);
   }
 }
 
-constexpr MotionChunkId kIds[] = {MF_DIM_NECK, MF_DIM_SPINE, MF_DIM_TAIL, MF_DIM_ARMS, MF_DIM_LEGS, MF_DIM_BODY, MF_DIM_END};
+constexpr MotionChunkId kIds[] = {MF_DIM_NECK, MF_DIM_SPINE, MF_DIM_TAIL, MF_DIM_ARMS,
+                                  MF_DIM_LEGS, MF_DIM_BODY,  MF_DIM_END};
 constexpr ChunkFamily kFamily{kIds, Layout, Layout};
 
 }  // namespace
@@ -64,6 +66,8 @@ ChunkReadResult ReadDimensionChunk(MotionStream& stream, FigureRecord& figure, M
   return kFamily.Read(stream, figure, id);
 }
 
-void WriteDimensionChunks(MotionStream& stream, FigureRecord& figure) { kFamily.Write(stream, figure); }
+void WriteDimensionChunks(MotionStream& stream, FigureRecord& figure) {
+  kFamily.Write(stream, figure);
+}
 
 }  // namespace vantor::tav

@@ -41,7 +41,9 @@ struct FieldReader {
   /// Numbers that only an old version has.
   void Obsolete(int count) const { stream.Skip(count); }
 
-  void Within(int& value, int lowest, int highest) const { stream.ReadIntWithin(value, lowest, highest); }
+  void Within(int& value, int lowest, int highest) const {
+    stream.ReadIntWithin(value, lowest, highest);
+  }
 
   /// A quaternion that poses something. The zero one has no matrix.
   void Rotation(Vec4& quat) const {
@@ -57,7 +59,9 @@ struct FieldReader {
 
   /// The size of a vector, each element of which takes `valuesEach` numbers at least. The elements
   /// start from their defaults, so nothing of an earlier motion shows through an old file's gaps.
-  void Count(auto& elements, int valuesEach) const { elements.assign(stream.ReadCount(valuesEach), {}); }
+  void Count(auto& elements, int valuesEach) const {
+    elements.assign(stream.ReadCount(valuesEach), {});
+  }
 
   /// A record that has a reader and a writer of its own.
   void Record(auto& read, auto& /*write*/, auto& record, auto... arguments) const {
@@ -99,7 +103,9 @@ struct FieldWriter {
   void Within(int value, int /*lowest*/, int /*highest*/) const { Field(value); }
   void Rotation(const Vec4& quat) const { Field(quat); }
   void Label(std::string_view word) const { stream.WriteWord(word); }
-  void Count(const auto& elements, int /*valuesEach*/) const { Field(static_cast<int>(elements.size())); }
+  void Count(const auto& elements, int /*valuesEach*/) const {
+    Field(static_cast<int>(elements.size()));
+  }
   void Record(auto& /*read*/, auto& write, auto& record, auto... arguments) const {
     write(record, stream, arguments...);
   }

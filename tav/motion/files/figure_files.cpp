@@ -27,7 +27,8 @@ using Path = std::filesystem::path;
 
 constexpr int kAllSteps = -1;
 
-bool Save(FigureRecord& figure, const Path& file, MotionStreamMode mode, std::initializer_list<FamilyWriter> families) {
+bool Save(FigureRecord& figure, const Path& file, MotionStreamMode mode,
+          std::initializer_list<FamilyWriter> families) {
   MotionStream stream;
   if (!stream.OpenWrite(mode, file)) return false;
   WriteVersionChunk(stream);
@@ -47,7 +48,8 @@ bool ReadFamily(MotionStream& stream, FigureRecord& figure, FamilyReader read) {
 }
 
 /// Whatever follows the last family is not looked at.
-bool ReadFamilies(MotionStream& stream, FigureRecord& figure, std::initializer_list<FamilyReader> families) {
+bool ReadFamilies(MotionStream& stream, FigureRecord& figure,
+                  std::initializer_list<FamilyReader> families) {
   for (const FamilyReader read : families) {
     if (ReadFamily(stream, figure, read)) continue;
     if (!MotionIsConsistent(figure)) DiscardMotion(figure);
@@ -72,7 +74,8 @@ ChunkReadResult ReadKeysOfFootsteps(MotionStream& stream, FigureRecord& figure, 
   return ReadMotionChunk(stream, figure, id, figure.steps.refLegLength);
 }
 
-ChunkReadResult ReadKeysOfStandardLegs(MotionStream& stream, FigureRecord& figure, MotionChunkId id) {
+ChunkReadResult ReadKeysOfStandardLegs(MotionStream& stream, FigureRecord& figure,
+                                       MotionChunkId id) {
   constexpr float kStandardLegLength = 200;
   return ReadMotionChunk(stream, figure, id, kStandardLegLength);
 }
@@ -95,29 +98,36 @@ void RefitKeys(FigureRecord& figure) {
 }  // namespace
 
 bool FigureRecord::SaveFigureFile(const Path& file) {
-  return Save(*this, file, StreamText, {WriteStructureChunks, WriteDimensionChunks, WritePoseChunks});
+  return Save(*this, file, StreamText,
+              {WriteStructureChunks, WriteDimensionChunks, WritePoseChunks});
 }
 
-bool FigureRecord::SaveFootstepFile(const Path& file) { return Save(*this, file, StreamText, {WriteFootstepChunks}); }
+bool FigureRecord::SaveFootstepFile(const Path& file) {
+  return Save(*this, file, StreamText, {WriteFootstepChunks});
+}
 
 bool FigureRecord::SaveMotionFile(const Path& file) {
   return Save(*this, file, StreamBinary, {WriteFootstepChunks, WriteMotionChunks});
 }
 
-bool FigureRecord::SaveMotionTextFile(const Path& file) { return Save(*this, file, StreamText, {WriteMotionChunks}); }
+bool FigureRecord::SaveMotionTextFile(const Path& file) {
+  return Save(*this, file, StreamText, {WriteMotionChunks});
+}
 
 bool FigureRecord::LoadFigureFile(const Path& file, bool /*fit*/) {
   const FileVersionScope version;
   MotionStream stream;
   if (!stream.OpenRead(StreamText, file)) return false;
-  if (steps.Count() > 1) AniSnapshotSteps(*this);  // The later refit starts from the old body's path.
+  if (steps.Count() > 1)
+    AniSnapshotSteps(*this);  // The later refit starts from the old body's path.
   return ReadFamilies(stream, *this, {ReadStructureChunk, ReadDimensionChunk, ReadPoseChunk});
 }
 
 bool FigureRecord::LoadFootstepFile(const Path& file, bool fit) {
   const FileVersionScope version;
   MotionStream stream;
-  if (!stream.OpenRead(StreamText, file) || !ReadFamilies(stream, *this, {ReadFootstepChunk})) return false;
+  if (!stream.OpenRead(StreamText, file) || !ReadFamilies(stream, *this, {ReadFootstepChunk}))
+    return false;
   if (!IsExhausted(stream)) return false;  // Such as the keys of a motion file in text form.
   AniClearTracks(*this);
   AniRecomputeFromFootsteps(*this);
@@ -130,7 +140,9 @@ bool FigureRecord::LoadFootstepFile(const Path& file, bool fit) {
 bool FigureRecord::LoadMotionFile(const Path& file, bool fit) {
   const FileVersionScope version;
   MotionStream stream;
-  if (!OpenMotion(stream, file) || !ReadFamilies(stream, *this, {ReadFootstepChunk, ReadKeysOfFootsteps})) return false;
+  if (!OpenMotion(stream, file) ||
+      !ReadFamilies(stream, *this, {ReadFootstepChunk, ReadKeysOfFootsteps}))
+    return false;
   if (hasTail && tail.path.Empty()) AutoSwingSecondChain(*this);
   if (MotionFileVersion < kVersionWithStepSnapshot) AniSnapshotSteps(*this);
   FitToFigure(*this, fit);
@@ -142,7 +154,8 @@ bool FigureRecord::LoadMotionFile(const Path& file, bool fit) {
 bool FigureRecord::LoadMotionTextFile(const Path& file, bool /*fit*/) {
   const FileVersionScope version;
   MotionStream stream;
-  if (!stream.OpenRead(StreamText, file) || !ReadFamilies(stream, *this, {ReadKeysOfStandardLegs})) return false;
+  if (!stream.OpenRead(StreamText, file) || !ReadFamilies(stream, *this, {ReadKeysOfStandardLegs}))
+    return false;
   RefitKeys(*this);
   return true;
 }

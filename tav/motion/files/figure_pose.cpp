@@ -42,13 +42,16 @@ Vec4 PoseTrunk(FigureRecord& figure) {
 
 }  // namespace
 
-void ClearChainOffsets(ChainRecord& chain) { std::fill_n(chain.values.begin(), chain.valueCount, 0.f); }
+void ClearChainOffsets(ChainRecord& chain) {
+  std::fill_n(chain.values.begin(), chain.valueCount, 0.f);
+}
 
 void StoreFigurePose(FigureRecord& figure, bool& bodyMoved) {
   const Vec4 before = figure.bodyOffset;
   CopyPose(figure, Direction::kStore);
   const Vec4 balance = PoseTrunk(figure);
-  figure.bodyOffset = TransformDirection(figure.pelvisOffset - balance, RigidInverse(figure.bodyMatrix));
+  figure.bodyOffset =
+      TransformDirection(figure.pelvisOffset - balance, RigidInverse(figure.bodyMatrix));
   figure.bodyOffset.w = 0;
   bodyMoved = figure.bodyOffset.Xyz() != before.Xyz();
 

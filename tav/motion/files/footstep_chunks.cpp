@@ -103,6 +103,8 @@ ChunkReadResult ReadFootstepChunk(MotionStream& stream, FigureRecord& figure, Mo
   return kFamily.Read(stream, figure, id);
 }
 
-void WriteFootstepChunks(MotionStream& stream, FigureRecord& figure) { kFamily.Write(stream, figure); }
+void WriteFootstepChunks(MotionStream& stream, FigureRecord& figure) {
+  kFamily.Write(stream, figure);
+}
 
 }  // namespace vantor::tav

@@ -33,17 +33,27 @@ void KeyLayout(FieldIo auto io, auto& key, int joints) {
 
 }  // namespace
 
-void ReadDigitPose(DigitPose& pose, MotionStream& stream) { DigitLayout(FieldReader{stream}, pose); }
+void ReadDigitPose(DigitPose& pose, MotionStream& stream) {
+  DigitLayout(FieldReader{stream}, pose);
+}
 
-void WriteDigitPose(const DigitPose& pose, MotionStream& stream) { DigitLayout(FieldWriter{stream}, pose); }
+void WriteDigitPose(const DigitPose& pose, MotionStream& stream) {
+  DigitLayout(FieldWriter{stream}, pose);
+}
 
 void ReadLimbPose(LimbPose& pose, MotionStream& stream) { PoseLayout(FieldReader{stream}, pose); }
 
-void WriteLimbPose(const LimbPose& pose, MotionStream& stream) { PoseLayout(FieldWriter{stream}, pose); }
+void WriteLimbPose(const LimbPose& pose, MotionStream& stream) {
+  PoseLayout(FieldWriter{stream}, pose);
+}
 
-void ReadLimbKey(LimbKey& key, MotionStream& stream, int joints) { KeyLayout(FieldReader{stream}, key, joints); }
+void ReadLimbKey(LimbKey& key, MotionStream& stream, int joints) {
+  KeyLayout(FieldReader{stream}, key, joints);
+}
 
-void WriteLimbKey(const LimbKey& key, MotionStream& stream, int joints) { KeyLayout(FieldWriter{stream}, key, joints); }
+void WriteLimbKey(const LimbKey& key, MotionStream& stream, int joints) {
+  KeyLayout(FieldWriter{stream}, key, joints);
+}
 
 void ReadLimbKeyConverting(LimbKey& key, MotionStream& stream, int joints, int storedJoints) {
   constexpr float kBend = 0.3f, kPitch = -0.2f, kHeading = -1.57f;

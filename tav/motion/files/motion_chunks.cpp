@@ -33,7 +33,9 @@ void GraphLayout(FieldIo auto io, TimingGraph& graph) {
   if (io.kReading) RenumberGraph(graph);
 }
 
-void LimbLayout(FieldIo auto io, LimbRecord& limb) { io.Record(ReadLimbPath, WriteLimbPath, limb.path, limb.ikLinks); }
+void LimbLayout(FieldIo auto io, LimbRecord& limb) {
+  io.Record(ReadLimbPath, WriteLimbPath, limb.path, limb.ikLinks);
+}
 
 void SnapshotLayout(FieldIo auto io, FigureRecord& figure) {
   std::vector<StepRef>& refs = figure.steps.stepRefs;
@@ -114,21 +116,25 @@ void Rebuild(FigureRecord& figure, float legLength) {
 }
 
 constexpr MotionChunkId kIds[] = {
-    MF_HORIZ_KEYS, MF_HORIZ_GRAPH, MF_BODYROT_KEYS, MF_BODYROT_GRAPH, MF_LEGDIST_KEYS, MF_LEGDIST_GRAPH,
-    MF_PELVIS_KEYS, MF_PELVIS_GRAPH, MF_ARM0_KEYS, MF_ARM0_GRAPH, MF_ARM1_KEYS, MF_ARM1_GRAPH,
-    MF_LEG0_KEYS, MF_LEG0_GRAPH, MF_LEG1_KEYS, MF_LEG1_GRAPH, MF_SPINE_KEYS, MF_SPINE_GRAPH,
-    MF_TAIL_KEYS, MF_TAIL_GRAPH, MF_HEAD_KEYS, MF_HEAD_GRAPH, MF_PIVOTS, MF_STEP_EXTRA, MF_MOTION_END};
+    MF_HORIZ_KEYS,    MF_HORIZ_GRAPH, MF_BODYROT_KEYS, MF_BODYROT_GRAPH, MF_LEGDIST_KEYS,
+    MF_LEGDIST_GRAPH, MF_PELVIS_KEYS, MF_PELVIS_GRAPH, MF_ARM0_KEYS,     MF_ARM0_GRAPH,
+    MF_ARM1_KEYS,     MF_ARM1_GRAPH,  MF_LEG0_KEYS,    MF_LEG0_GRAPH,    MF_LEG1_KEYS,
+    MF_LEG1_GRAPH,    MF_SPINE_KEYS,  MF_SPINE_GRAPH,  MF_TAIL_KEYS,     MF_TAIL_GRAPH,
+    MF_HEAD_KEYS,     MF_HEAD_GRAPH,  MF_PIVOTS,       MF_STEP_EXTRA,    MF_MOTION_END};
 constexpr ChunkFamily kFamily{kIds, ReadTrack, Layout};
 
 }  // namespace
 
-ChunkReadResult ReadMotionChunk(MotionStream& stream, FigureRecord& figure, MotionChunkId id, float legLength) {
+ChunkReadResult ReadMotionChunk(MotionStream& stream, FigureRecord& figure, MotionChunkId id,
+                                float legLength) {
   if (id == MF_MOTION_END && stream.Require(TracksAreTimed(figure) && FootstepsAreReady(figure))) {
     Rebuild(figure, legLength);
   }
   return kFamily.Read(stream, figure, id);
 }
 
-void WriteMotionChunks(MotionStream& stream, FigureRecord& figure) { kFamily.Write(stream, figure); }
+void WriteMotionChunks(MotionStream& stream, FigureRecord& figure) {
+  kFamily.Write(stream, figure);
+}
 
 }  // namespace vantor::tav

@@ -22,13 +22,15 @@ void ChainLayout(FieldIo auto io, ChainRecord& chain) {
 }
 
 void LimbsLayout(FieldIo auto io, std::span<LimbRecord> limbs) {
-  for (LimbRecord& limb : limbs) io.Record(ReadLimbKey, WriteLimbKey, limb.storedPose, limb.ikLinks);
+  for (LimbRecord& limb : limbs)
+    io.Record(ReadLimbKey, WriteLimbKey, limb.storedPose, limb.ikLinks);
 }
 
 void Layout(FieldIo auto io, FigureRecord& figure, MotionChunkId id) {
   switch (id) {
     case MF_POSE_HEAD:
-      return io.Record(HeadPathReadKey, HeadPathWriteKey, figure.headKeyStored, figure.neck.valueCount);
+      return io.Record(HeadPathReadKey, HeadPathWriteKey, figure.headKeyStored,
+                       figure.neck.valueCount);
     case MF_POSE_NECK:
       ChainLayout(io, figure.neck);
       return io(figure.bodyMatrix);
@@ -71,8 +73,9 @@ void ReadAndDerive(FieldReader io, FigureRecord& figure, MotionChunkId id) {
   }
 }
 
-constexpr MotionChunkId kIds[] = {MF_POSE_HEAD, MF_POSE_NECK, MF_POSE_BODY, MF_POSE_PELVIS, MF_POSE_SPINE,
-                                  MF_POSE_TAIL, MF_POSE_LEGS, MF_POSE_ARMS, MF_POSE_END};
+constexpr MotionChunkId kIds[] = {MF_POSE_HEAD,   MF_POSE_NECK,  MF_POSE_BODY,
+                                  MF_POSE_PELVIS, MF_POSE_SPINE, MF_POSE_TAIL,
+                                  MF_POSE_LEGS,   MF_POSE_ARMS,  MF_POSE_END};
 constexpr ChunkFamily kFamily{kIds, ReadAndDerive, Layout};
 
 }  // namespace

@@ -22,7 +22,8 @@ void AdoptMotion(FigureRecord& figure) {
 
 void ReadSceneChunk(MotionStream& stream, FigureRecord& figure, MotionChunkId id) {
   if (ReadVersionChunk(stream, id) != ChunkReadResult::ChunkNotMine) return;
-  for (const FamilyReader read : {ReadStructureChunk, ReadDimensionChunk, ReadPoseChunk, ReadFootstepChunk}) {
+  for (const FamilyReader read :
+       {ReadStructureChunk, ReadDimensionChunk, ReadPoseChunk, ReadFootstepChunk}) {
     if (read(stream, figure, id) != ChunkReadResult::ChunkNotMine) return;
   }
   figure.gravity = figure.steps.gravity;
@@ -46,7 +47,8 @@ IOResult SaveFigureToScene(FigureRecord& figure, ISave& scene, std::size_t* tran
   return stream.CloseWrite() ? IOResult::kOk : IOResult::kError;
 }
 
-IOResult LoadFigureSceneChunk(FigureRecord& figure, ILoad& scene, std::size_t* transferred, ChunkId id) {
+IOResult LoadFigureSceneChunk(FigureRecord& figure, ILoad& scene, std::size_t* transferred,
+                              ChunkId id) {
   MotionStream stream;
   stream.OpenRead(scene, transferred);
   figure.referenceStale = true;

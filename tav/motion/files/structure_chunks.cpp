@@ -20,9 +20,11 @@ void CountsLayout(FieldIo auto io, FigureRecord& figure) {
 void LengthsLayout(FieldIo auto io, ChainRecord& chain) {
   io.Within(chain.valueCount, 0, kMaxChainValues);
   if constexpr (io.kReading) {
-    for (ChainLink& link : std::span(chain.links).first(chain.valueCount)) link.length = link.size1 = link.size2 = 0;
+    for (ChainLink& link : std::span(chain.links).first(chain.valueCount))
+      link.length = link.size1 = link.size2 = 0;
   }
-  for (int link = 0; link < ChainLinkCount(chain); ++link) io(chain.links[ChainLinkIndex(link)].length);
+  for (int link = 0; link < ChainLinkCount(chain); ++link)
+    io(chain.links[ChainLinkIndex(link)].length);
 }
 
 /// A chain that stands on the body. In the oldest files it has a value beyond its fourth link.
@@ -87,8 +89,9 @@ void Layout(FieldIo auto io, FigureRecord& figure, MotionChunkId id) {
   }
 }
 
-constexpr MotionChunkId kIds[] = {MF_STRUCT_COUNTS, MF_STRUCT_SPINE, MF_STRUCT_BODY,  MF_STRUCT_NECK, MF_STRUCT_TAIL,
-                                  MF_STRUCT_LEGS,   MF_STRUCT_ARMS,  MF_STRUCT_SCALE, MF_STRUCT_END};
+constexpr MotionChunkId kIds[] = {MF_STRUCT_COUNTS, MF_STRUCT_SPINE, MF_STRUCT_BODY,
+                                  MF_STRUCT_NECK,   MF_STRUCT_TAIL,  MF_STRUCT_LEGS,
+                                  MF_STRUCT_ARMS,   MF_STRUCT_SCALE, MF_STRUCT_END};
 constexpr ChunkFamily kFamily{kIds, Layout, Layout};
 
 }  // namespace
@@ -97,6 +100,8 @@ ChunkReadResult ReadStructureChunk(MotionStream& stream, FigureRecord& figure, M
   return kFamily.Read(stream, figure, id);
 }
 
-void WriteStructureChunks(MotionStream& stream, FigureRecord& figure) { kFamily.Write(stream, figure); }
+void WriteStructureChunks(MotionStream& stream, FigureRecord& figure) {
+  kFamily.Write(stream, figure);
+}
 
 }  // namespace vantor::tav
