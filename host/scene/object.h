@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/geom/mesh.h"
-#include "host/geom/pixels.h"
 #include "host/scene/picking.h"
 #include "host/scene/reference.h"
 
@@ -16,6 +15,7 @@ namespace vantor {
 class MouseCallBack;
 struct SnapInfo;
 class TriObject;
+struct ViewPoint;
 
 class Object : public ReferenceTarget {
  public:
@@ -49,7 +49,7 @@ class GeomObject : public Object {
 
   virtual void DisplayMesh(TimeValue, Node&, Viewport&) = 0;
   virtual bool HitTestMesh(TimeValue, Node&, const HitRegion&, PickFlags, Viewport&) = 0;
-  virtual void SnapMesh(TimeValue, Node&, SnapInfo&, IPoint2 pixel, Viewport&) = 0;
+  virtual void SnapMesh(TimeValue, Node&, SnapInfo&, ViewPoint pixel, Viewport&) = 0;
   virtual Box3 WorldBoundBox(TimeValue, Node&) = 0;
   virtual Box3 LocalBoundBox(TimeValue) = 0;
   /// In the object's space.

@@ -22,7 +22,7 @@
 namespace vantor {
 
 struct Cursor;
-class ModContext;
+struct ModContext;
 class Node;
 class Scene;
 class Viewport;
@@ -93,7 +93,7 @@ class Interface {
   virtual SubObjectModes StockSubObjectModes() = 0;
   /// Click or drag a rectangle to select sub-objects, as one undo step; it takes two points.
   virtual MouseCallBack& GenModSelectionProcessor() = 0;
-  /// The selected nodes that carry the modifier being edited; empty if there is none.
+  /// Every node that carries the modifier being edited, selected or not; empty if there is none.
   virtual std::vector<ModifiedNode> ModifiedNodes() const = 0;
 
   // Command modes. The caller owns a mode, and removes it before destroying it.

@@ -15,7 +15,7 @@
 namespace vantor {
 
 struct Mesh;
-class ModContext;
+struct ModContext;
 class Node;
 class Surface;
 
