@@ -1,0 +1,128 @@
+#include "host/scene/scene_file.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "host/scene/camera_object.h"
+#include "host/scene/whole_file.h"
+#include "tests/host/scene/rope_scene.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Optional;
+
+class SceneFile : public RopeScene {
+ protected:
+  void SetUp() override {
+    RopeScene::SetUp();
+    fs::create_directories(folder);
+    Node &hook = Dummy("Hook"), &mesh = Triangle("Mesh");
+    Move(hook, {0, 0, 4});
+    Rope("Rope", 2)[1]->AttachChild(hook);
+    Triangle("Twin").AddModifier(Lift(mesh, &hook));
+    mesh.EvalObject(0);
+    scene.CreateNode(*new CameraObject(1));
+    SetTicksPerFrame(200);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  const fs::path folder = fs::temp_directory_path() / ("scene_file_" + std::to_string(getpid()));
+  const fs::path path = folder / "scene";
+};
+
+TEST_F(SceneFile, KeepsSharedReferencesPatchedSlotsAndModifierData) {
+  ASSERT_EQ(SaveScene(scene, path), std::nullopt);
+  scene.Clear();
+  ASSERT_EQ(LoadScene(scene, classes, path), std::nullopt);
+
+  EXPECT_EQ(GetTicksPerFrame(), 200);
+  Node& mesh = *scene.FindNode("Mesh");
+  EXPECT_EQ(mesh.GetReference(2), scene.FindNode("Twin")->GetReference(2));
+  EXPECT_EQ(Position(*scene.FindNode("Rope Knot1")).x, 1);
+  EXPECT_EQ(scene.FindNode("Hook")->Parent(), scene.FindNode("Rope Knot1"));
+  const Point3 point = mesh.EvalObject(0).GetRenderMesh(0).vertices[0];
+  EXPECT_EQ(point.x, 2) << "one evaluation before the save, and one after";
+  EXPECT_EQ(point.z, 4);
+}
+
+TEST_F(SceneFile, CutAtAnyByteItIsRefusedAndTheSceneStays) {
+  const auto bytes = Saved();
+  const std::vector<Node*> nodes = scene.Nodes();
+  for (std::size_t size = 0; size < bytes.size(); ++size) {
+    ASSERT_TRUE(ReadSceneChunks(scene, classes, std::span(bytes).first(size))) << size;
+  }
+  EXPECT_EQ(scene.Nodes(), nodes);
+  EXPECT_EQ(Saved(), bytes);
+}
+
+TEST_F(SceneFile, DamageBehindTheChecksumIsRefusedOrLoadsAsAWholeScene) {
+  const auto bytes = Saved();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto damaged = bytes;
+    damaged[i] ^= std::byte{1};
+    const auto before = Saved();
+    if (ReadSceneChunks(scene, classes, damaged)) {
+      ASSERT_EQ(Saved(), before) << i;
+    }
+  }
+}
+
+TEST_F(SceneFile, SaysWhyItCannotBeOpened) {
+  EXPECT_THAT(LoadScene(scene, classes, path), Optional(HasSubstr("cannot be read")));
+  ASSERT_EQ(SaveScene(scene, path), std::nullopt);
+  EXPECT_THAT(LoadScene(scene, ClassRegistry(), path), Optional(HasSubstr("\"Lift\" (0x7003,0)")));
+
+  auto bytes = *ReadWholeFile(path);
+  for (const auto& [at, why] : {std::pair{bytes.size() - 9, "damaged"}, {0, "not a scene"}}) {
+    bytes[at] ^= std::byte{1};
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
+    EXPECT_THAT(LoadScene(scene, classes, path), Optional(HasSubstr(why)));
+  }
+}
+
+TEST_F(SceneFile, AFailedSaveSaysSo) {
+  EXPECT_TRUE(SaveScene(scene, "/dev/full"));
+  EXPECT_TRUE(SaveScene(scene, folder / "missing" / "scene"));
+  ISave tooSmall(100);
+  EXPECT_EQ(WriteSceneChunks(scene, tooSmall), IOResult::kError);
+}
+
+TEST_F(SceneFile, AModuleThatIsMissingBrokenOrOfAnotherVersionIsSkipped) {
+  ASSERT_TRUE(WriteWholeFile(folder / "broken.so", Saved()));
+  const std::size_t count = classes.Classes().size();
+  for (const auto& [module, why] : {std::pair{folder / "missing.so", "cannot be loaded"},
+                                    {folder / "broken.so", "cannot be loaded"},
+                                    {TestModule("../libvantor_geom.so"), "not a plug-in"},
+                                    {TestModule("future_rope.so"), "version 101"},
+                                    {TestModule("rope.so"), "already loaded"}}) {
+    EXPECT_THAT(classes.LoadModule(module), Optional(HasSubstr(why)));
+  }
+  EXPECT_EQ(classes.Classes().size(), count);
+}
+
+TEST(ChunkStream, AReaderCannotLeaveItsChunkAndClosingSkipsTheRest) {
+  ISave save;
+  save.WriteChunk(1, 10, 11);
+  save.WriteChunk(2);
+  save.WriteChunk(3, std::numeric_limits<float>::infinity());
+
+  ILoad load(save.Bytes());
+  int value = 0;
+  float number = 0;
+  ASSERT_EQ(load.OpenChunk(), IOResult::kOk);
+  EXPECT_EQ(load.Read(value), IOResult::kOk);
+  EXPECT_EQ(value, 10);
+  load.CloseChunk();
+  ASSERT_EQ(load.OpenChunk(), IOResult::kOk);
+  EXPECT_EQ(load.CurChunkID(), 2);
+  EXPECT_EQ(load.Read(value), IOResult::kError);
+  EXPECT_EQ(load.OpenChunk(), IOResult::kEnd);
+  load.CloseChunk();
+  EXPECT_EQ(load.ForEachChunk([&](ChunkId) { return load.Read(number); }), IOResult::kError);
+}
+
+}  // namespace
+}  // namespace vantor
