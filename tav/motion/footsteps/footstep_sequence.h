@@ -102,7 +102,7 @@ void FootShrink(FootstepSequence& seq);
 void FootCopy(FootstepSequence& dst, const FootstepSequence& src);
 
 /// Whether footsteps read from outside can be used: each has exactly one contact and a finite
-/// place and heading, and no time is so large that arithmetic on it could overflow.
+/// place and heading, each score is in order, and no time is so large that sums could overflow.
 [[nodiscard]] bool FootScoresConsistent(const FootstepSequence& seq);
 
 /// Sets each footstep's `leg` and `contact` from the scores. A contact that names no footstep is

@@ -39,8 +39,11 @@ bool FootTransitionsUnchanged(const FootstepSequence& seq);
 /// Whether foot key `k` lies in the ticks [a, b].
 bool FootKeyInRange(const FootstepSequence& seq, int k, TimeValue a, TimeValue b);
 
-/// The footstep that `leg` stands on or swings toward at a foot key; the other leg's when it has no
-/// contacts of its own.
+/// The leg's contact at a foot key, held to its score in case the keys predate an edit; -1 when the
+/// leg has none.
+int FootKeyContact(const FootstepSequence& seq, const FootKey& key, int leg);
+
+/// The footstep of the leg's contact at a foot key; the other leg's when it has no contacts.
 int FootKeyStep(const FootstepSequence& seq, const FootKey& key, int leg);
 
 /// The leg's contact and footstep at the first foot key at or after `t`, and the support that leads

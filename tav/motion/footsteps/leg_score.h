@@ -51,8 +51,8 @@ int LegScoreEndedBy(const LegScore& score, TimeValue t);
 /// The number of contacts whose footsteps come before sequence position `pos`.
 int LegScoreStepsBefore(const LegScore& score, int pos);
 
-/// Finds the contact that holds the foot down at `t` and for over a frame more, searching outward
-/// from contact `from`. A contact before `from` must have begun strictly before `t`.
+/// Finds the contact that holds the foot down at `t` and for a frame more, searching forward from
+/// contact `from` and then backward.
 [[nodiscard]] bool LegScoreIntervalAt(const LegScore& score, TimeValue t, int from, int& index);
 
 }  // namespace vantor::tav

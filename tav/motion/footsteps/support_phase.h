@@ -15,7 +15,7 @@ enum class SupportCode : int { kNone = 0, kRight = 1, kLeft = 2, kBoth = 3 };
 
 /// The start of a support phase: a moment at which the set of supporting legs changes.
 struct Transition {
-  int stepleg0 = 0;  ///< The right leg's current contact, or its next one while it is in the air.
+  int stepleg0 = 0;  ///< The right leg's contact: the one that it is on, leaves now or awaits.
   int stepleg1 = 0;  ///< The same for the left leg.
   TimeValue start = 0;
   TimeValue period = 0;  ///< Until the next transition, plus one frame; 200 frames for the last.
@@ -33,6 +33,12 @@ struct FootKey {
   std::array<FootState, 2> states{};
   TimeValue in_period = 0;  ///< Its transition's period.
   SupportCode code = SupportCode::kNone;
+
+  bool Either(FootState state) const { return states[0] == state || states[1] == state; }
+  bool Both(FootState state) const { return states[0] == state && states[1] == state; }
+
+  /// Whether one foot stays down while the other swings.
+  bool OnOneFoot() const { return Either(FootState::kPlant) && Either(FootState::kTrans); }
 
   bool operator==(const FootKey&) const = default;
 };
