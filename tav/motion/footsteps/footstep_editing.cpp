@@ -1,7 +1,6 @@
 #include "tav/motion/footsteps/footstep_editing.h"
 
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "tav/motion/figure/figure_record.h"
@@ -161,15 +160,6 @@ TimeValue FootNewStepStart(FootstepSequence& seq, int pos, int leg, GaitType gai
   }
   return gait == GaitType::kJump ? JumpingStart(before, gap, dur, newJump)
                                  : before.LastLift() + gap;
-}
-
-bool AniStepSlotFree(const FigureRecord& figure, TimeValue first, TimeValue last, int pos,
-                     int leg) {
-  if (!IsSide(leg)) return false;
-  const LegScore& score = figure.steps.score[leg];
-  const int next = LegScoreStepsBefore(score, pos);
-  return (next == 0 || score[next - 1].End() <= first) &&
-         (next == std::ssize(score) || last < score[next].time);
 }
 
 }  // namespace vantor::tav

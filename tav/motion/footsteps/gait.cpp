@@ -158,6 +158,10 @@ bool FootTransitionsUnchanged(const FootstepSequence& seq) {
   return std::ranges::equal(seq.savedTrans, seq.trans, samePhase);
 }
 
+bool IsEndFootKey(const FootstepSequence& seq, int k) {
+  return k == 0 || k + 1 == std::ssize(seq.feetKeys);
+}
+
 bool FootKeyInRange(const FootstepSequence& seq, int k, TimeValue a, TimeValue b) {
   return a <= seq.feetKeys[k].frame && seq.feetKeys[k].frame <= b;
 }

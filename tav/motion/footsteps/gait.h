@@ -36,6 +36,9 @@ void FootSaveTransitions(FootstepSequence& seq);
 /// Whether the support phases follow each other as they did when saved, whatever their timing.
 bool FootTransitionsUnchanged(const FootstepSequence& seq);
 
+/// Whether foot key `k` is the first or the last.
+bool IsEndFootKey(const FootstepSequence& seq, int k);
+
 /// Whether foot key `k` lies in the ticks [a, b].
 bool FootKeyInRange(const FootstepSequence& seq, int k, TimeValue a, TimeValue b);
 

@@ -13,6 +13,9 @@ namespace vantor::tav {
 
 struct FigureRecord;
 
+/// The figure's gravity in units a tick squared; it is given for frames of 160 ticks.
+float GravityPerTick(const FigureRecord& figure);
+
 /// Rebuilds the figure's flights from its Body Vertical keys. Due after every change of them.
 void AniBuildAirPeriods(FigureRecord& figure);
 

@@ -13,6 +13,10 @@
 namespace vantor::tav {
 
 struct FigureRecord;
+struct LimbRecord;
+
+/// How far a leg can stretch from hip to ankle: a four-link leg never quite straightens.
+float LegReach(const LimbRecord& leg);
 
 /// The `side` of `AutoBodyHeight` when neither leg trails.
 inline constexpr int kNoTrailingLeg = -1;

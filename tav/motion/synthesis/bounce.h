@@ -11,13 +11,16 @@
 
 namespace vantor::tav {
 
+/// Below this exponent a half would have to keep its full speed to the very bottom.
+inline constexpr float kLeastBounceExponent = 0.01f;
+
 /// Height relative to the landing, `elapsed` ticks into a contact of `duration` ticks that should
 /// dip `depth` below the take-off. The dip is made shallower where the speeds cannot carry it.
 float AirBounceOffset(float landingSpeed, float takeoffSpeed, float drop, float depth,
                       TimeValue elapsed, TimeValue duration);
 
 /// Exponent of the speed curve that covers `depth` in `ticks`, between `speed` and rest. At 0 the
-/// speed is constant; below 0 there is no such curve.
+/// speed is constant; below 0 there is no such curve. Without depth it is as large as can be.
 float AirBounceExponent(float depth, float speed, TimeValue ticks);
 
 /// Whether either half is too deep for its speed and duration.

@@ -9,9 +9,9 @@
 
 namespace vantor::tav {
 
-/// The angle by which a foot must rise about `toe` for its heel, `footLength` away and along
-/// `direction` when flat, to lie `goalDistance` from `legPoint`. Just short of upright when no
-/// angle does; 0 when the heel would have to sink, or `legPoint` is level with the toe.
+/// The angle by which a foot that points along `direction` must rise about `toe` for its heel,
+/// `footLength` behind, to lie `goalDistance` from `legPoint`. Just short of upright when no angle
+/// does; 0 when the heel would have to sink, or `legPoint` is level with the toe.
 void FootPitchForReach(const Vec4& legPoint, const Vec4& toe, const Vec4& direction,
                        float footLength, float goalDistance, float& angle, float& heelHeight);
 

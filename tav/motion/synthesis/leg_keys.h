@@ -33,7 +33,4 @@ void AutoPlaceSwingFoot(const FootstepSequence& seq, FigureRecord& figure, int k
 /// Raises the trailing leg's heel until the leg reaches it with `scale` of its length.
 void AutoLegExtension(FigureRecord& figure, int leg, TimeValue t, float scale);
 
-/// Keys the foot flat shortly after each forward touch-down in [a, b] that is long enough.
-void AutoInsertFlatFootKeys(FigureRecord& figure, TimeValue a, TimeValue b);
-
 }  // namespace vantor::tav

@@ -13,13 +13,23 @@
 namespace vantor::tav {
 
 struct FigureRecord;
-
-/// Keys the middle of each swing whose middle lies in [a, b], and a long walking swing once more,
-/// three frames before it lands.
-void AutoInsertTransKeys(FigureRecord& figure, TimeValue a, TimeValue b);
+struct LimbRecord;
 
 /// The lift key before trans key `k` and the touch key after it, or the path's ends.
 void AutoTransBracket(const LimbPath& path, int k, int& lift, int& touch);
+
+/// How far trans key `k` lies from key `lift` to key `touch`, in time.
+float SwingFraction(const LimbPath& path, int k, int lift, int touch);
+
+/// The same, but a late key of a walking swing counts as lying 160 ticks before the touch.
+float RefitSwingFraction(const LimbPath& path, int k, int lift, int touch);
+
+/// Poses the legs at `t` and leaves this one's ankle in its figure-space end. Returns how high
+/// above the ground that ankle would be with the foot, turned as it is, just touching.
+float EvaluateSwingingFoot(FigureRecord& figure, int side, TimeValue t);
+
+/// Solves the leg for its figure-space end, and makes that key `k` and the height of its shape.
+void StoreRaisedSwing(LimbRecord& leg, int k);
 
 /// Stores in trans key `k` its shape relative to the keys `lift` and `touch`.
 void AutoMeasureTransKey(FigureRecord& figure, int leg, int k, int lift, int touch);

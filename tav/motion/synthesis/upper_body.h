@@ -9,6 +9,7 @@
 
 namespace vantor::tav {
 
+struct ChainRecord;
 struct LimbRecord;
 
 /// Appends a key to both arms if foot key `k` is an extreme of their swing: a touch-down in a walk,
@@ -21,6 +22,9 @@ void AutoVaryHand(LimbRecord& arm, int n);
 /// Appends a key to the spine and the head if foot key `k` is the middle of a single support, a
 /// two-footed take-off, the landing of a freeform span, or an end of the motion.
 void AutoSpineHeadKeys(const FootstepSequence& seq, FigureRecord& figure, int k);
+
+/// Gives the tail the posture that its wave has at key number `key`; eight keys make a period.
+void PoseTailWave(ChainRecord& tail, int key, float amplitude);
 
 /// Adds to the tail's keys a slow wave that runs from root to tip for the whole motion.
 void AutoSwingSecondChain(FigureRecord& figure);

@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "host/geom/interval.h"
+#include "tav/motion/tracks/bezier.h"
 #include "tav/motion/tracks/timing_graph.h"
 
 namespace vantor::tav {
@@ -19,7 +20,7 @@ inline auto KeysWithin(const TimingGraph& graph, TimeValue a, TimeValue b) {
 /// `part` as a fraction of `whole`; 0 when that is no time at all, as between two keys that were
 /// snapped to one frame.
 constexpr float TickFraction(TimeValue part, TimeValue whole) {
-  return whole == 0 ? 0 : static_cast<float>(static_cast<double>(part) / whole);
+  return static_cast<float>(TimeFraction(part, 0, whole));
 }
 
 }  // namespace vantor::tav

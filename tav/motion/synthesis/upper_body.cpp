@@ -1,0 +1,178 @@
+#include "tav/motion/synthesis/upper_body.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tav/motion/figure/figure_record.h"
+#include "tav/motion/footsteps/freeform_spans.h"
+#include "tav/motion/footsteps/gait.h"
+#include "tav/motion/limbs/chain_pose.h"
+#include "tav/motion/limbs/end_pose.h"
+#include "tav/motion/limbs/limb_kinematics.h"
+#include "tav/motion/math/euler.h"
+#include "tav/motion/tracks/body_heading.h"
+#include "tav/motion/tracks/motion_services.h"
+
+namespace vantor::tav {
+namespace {
+
+/// Whether a track has room for a key at `t`. One at an end of the motion may crowd its neighbour.
+bool HasRoomForKey(const TimingGraph& graph, TimeValue t, bool endOfMotion) {
+  constexpr TimeValue kLeastGap = 5;
+  if (GraphHasFrame(graph, t)) return false;
+  return endOfMotion || graph.Empty() || t - GraphLastFrame(graph) > kLeastGap;
+}
+
+/// A move of an arm: a turn of the upper arm, as an angle triple, and an opening of the elbow.
+struct ArmMove {
+  Vec4 turn;
+  float elbow = 0;
+};
+
+constexpr Vec4 kHangingArm{0, 1, 0, 0};
+constexpr float kHangingElbow = 2.7415926f;
+
+constexpr ArmMove kClearOfHips{{0, -0.1f, 0}};
+constexpr ArmMove kBack{{0, 0, -0.1f}, 0.3f};
+constexpr ArmMove kForth{{0, 0, 0.1f}, -0.3f};
+
+/// The left arm swings farther than the right, and across the body.
+constexpr ArmMove kLeftArmAhead{{-0.2f, 0, 0.2f}};
+constexpr ArmMove kLeftArmBack{{0.2f, 0, -0.5f}, 0.3f};
+
+void Apply(const ArmMove& move, LimbKey& posture) {
+  quat_rotate_euler(posture.upperQuat, move.turn);
+  posture.jnt[0] += move.elbow;
+}
+
+bool IsArmExtreme(const FootstepSequence& seq, const FootKey& key) {
+  const bool walking = key.gaitState == GaitState::kOrdinary;
+  return key.Either(walking ? FootState::kTouch : FootState::kLift) || key.Both(FootState::kLift) ||
+         (key.Either(FootState::kTouch) && FootInFreeformSpan(seq, key.frame - 1));
+}
+
+/// Next to a flight, arms swing only while the legs move apart.
+bool ArmSwings(const FootstepSequence& seq, int k, int side) {
+  const FootKey& key = seq.feetKeys[k];
+  if (key.gaitState == GaitState::kOrdinary || IsEndFootKey(seq, k)) return true;
+  const auto& next = seq.feetKeys[k + 1].states;
+  return key.states[kRight] != key.states[kLeft] &&
+         (next[kRight] != next[kLeft] || !IsGrounded(next[side]));
+}
+
+/// An arm is back when its own leg is ahead: as that foot lands, or the other one lifts.
+void PoseArm(const FootstepSequence& seq, int k, int side, bool forward, LimbRecord& arm) {
+  LimbKey& posture = arm.curpos;
+  posture.upperQuat = kHangingArm;
+  posture.jnt[0] = kHangingElbow;
+  Apply(kClearOfHips, posture);
+  if (side == kLeft) Apply(kLeftArmAhead, posture);
+  if (!forward) Apply(kBack, posture);
+
+  const FootKey& key = seq.feetKeys[k];
+  const bool lands = key.states[side] == FootState::kTouch;
+  if (ArmSwings(seq, k, side) && (lands || key.states[OtherSide(side)] == FootState::kLift)) {
+    Apply(!forward ? kForth : lands && side == kLeft ? kLeftArmBack : kBack, posture);
+  }
+  LimbForwardKinematics(arm);
+}
+
+/// The head glances aside at every third key, and to the other side at every fifth.
+float HeadTurn(int keyNumber) {
+  constexpr float kGlance = 0.05f;
+  if (keyNumber % 5 == 0) return kGlance;
+  return keyNumber % 3 == 0 ? -kGlance : 0;
+}
+
+/// The spine nods by turns more and less, and curves against the dropped hip.
+void PoseSpine(const FootKey& key, ChainRecord& spine) {
+  constexpr float kNod = 0.03f;
+  constexpr float kSway = 0.15f;
+  const float nod = spine.path.Count() % 2 == 0 ? kNod : 2 * kNod;
+  const float sway = !IsGrounded(key.states[kRight])  ? kSway
+                     : !IsGrounded(key.states[kLeft]) ? -kSway
+                                                      : 0;
+  spine.bend = {nod, 0, sway};
+  ChainDefaultPose(spine);
+}
+
+/// The cosine of a wave with the given period.
+double Wave(double time, double period, double shift = 0) {
+  return std::cos(time * 2 * std::numbers::pi / period + shift);
+}
+
+}  // namespace
+
+void AutoArmSwingKeys(const FootstepSequence& seq, FigureRecord& figure, int k) {
+  const FootKey& key = seq.feetKeys[k];
+  const bool endOfMotion = IsEndFootKey(seq, k);
+  if (!endOfMotion && !IsArmExtreme(seq, key)) return;
+
+  const bool forward = HorizontalForwardAtFrame(figure.path, key.frame);
+  for (int side = 0; side < figure.numArms; ++side) {
+    LimbRecord& arm = figure.arm[side];
+    PoseArm(seq, k, side, forward, arm);
+    if (!HasRoomForKey(arm.path.graph, key.frame, endOfMotion)) continue;
+    LimbResetDigitPoses(arm);
+    AutoVaryHand(arm, 2 * arm.path.Count());
+    arm.curpos.clavicleAngles = {};
+    InsertKeyInOrder(arm.path, arm.curpos, key.frame);
+  }
+}
+
+void AutoVaryHand(LimbRecord& arm, int n) {
+  constexpr float kWristBend = -0.05f, kWristPlay = -0.1f, kFingerCurl = 0.3f;
+  const auto wander = static_cast<float>(std::sin(n));
+  Vec4& wrist = arm.curpos.pose.relativeEndQuat;
+  wrist = {};
+  quat_rotate_euler(wrist, {0, kWristBend + kWristPlay * wander, 0});
+  LimbCurlDigits(arm, kFingerCurl * (wander + 1));
+}
+
+void AutoSpineHeadKeys(const FootstepSequence& seq, FigureRecord& figure, int k) {
+  const FootKey& key = seq.feetKeys[k];
+  const bool endOfMotion = IsEndFootKey(seq, k);
+  const bool endsFreeform =
+      key.Either(FootState::kTouch) && FootInFreeformSpan(seq, key.frame - TicksPerFrame());
+  if (!endOfMotion && !endsFreeform && !key.OnOneFoot() && !key.Both(FootState::kLift)) return;
+
+  ChainRecord& spine = figure.spine;
+  PoseSpine(key, spine);
+  if (!HasRoomForKey(spine.path.graph, key.frame, endOfMotion)) return;
+  HeadPathEulerQuat(figure.headKey.quat, HeadTurn(spine.path.Count()), 0, 0);
+  InsertKeyInOrder(spine.path, spine.values, key.frame);
+  InsertKeyInOrder(figure.headPath, figure.headKey, key.frame);
+}
+
+void PoseTailWave(ChainRecord& tail, int key, float amplitude) {
+  constexpr double kPeriod = 160;
+  constexpr int kKeysPerPeriod = 8;
+  const int links = ChainLinkCount(tail);
+  if (links == 0) return;
+
+  const double phase = kPeriod * (key % kKeysPerPeriod) / kKeysPerPeriod;
+  for (int value = 0; value < tail.valueCount; ++value) {
+    // The wave takes a quarter period to reach the tip, and grows on its way. A link's second and
+    // third angle go with the next link, a little later.
+    const int angle = value % kValuesPerChainLink;
+    const int station = value / kValuesPerChainLink + (angle > 0);
+    const double lag = station * kPeriod / (4 * links) + 2 * angle;
+    tail.values[value] =
+        static_cast<float>(Wave(phase - lag, kPeriod) * (station + 2) * amplitude / 10);
+  }
+}
+
+void AutoSwingSecondChain(FigureRecord& figure) {
+  constexpr float kFirstAmplitude = 0.3f, kAmplitude = 0.2f;
+  ChainRecord& tail = figure.tail;
+  double t = 0;
+  for (int key = 0; t < figure.endFrame; ++key) {
+    PoseTailWave(tail, key, key == 0 ? kFirstAmplitude : kAmplitude);
+    InsertKeyInOrder(tail.path, tail.values, static_cast<TimeValue>(t));
+    // Two waves that never fall into step space the keys 9 to 15 frames apart.
+    t += kNominalTicksPerFrame * (12 + Wave(t, 100, 50) + 2 * Wave(t, 70));
+  }
+  InsertKeyInOrder(tail.path, tail.values, figure.endFrame);
+}
+
+}  // namespace vantor::tav
