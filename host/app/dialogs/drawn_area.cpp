@@ -24,11 +24,12 @@ void DrawnArea::Redraw() {
 }
 
 Pointer DrawnArea::PointerOf(const QMouseEvent& event) const {
+  const ModifierKeys keys = KeysOf(event.modifiers());
   return {.id = id_,
           .point = FromQt(event.pos()),
-          .shift = event.modifiers().testFlag(Qt::ShiftModifier),
-          .ctrl = event.modifiers().testFlag(Qt::ControlModifier),
-          .alt = event.modifiers().testFlag(Qt::AltModifier),
+          .shift = keys.shift,
+          .ctrl = keys.ctrl,
+          .alt = keys.alt,
           .left = event.buttons().testFlag(Qt::LeftButton),
           .right = event.buttons().testFlag(Qt::RightButton)};
 }

@@ -9,6 +9,7 @@
 
 #include "host/geom/color.h"
 #include "host/geom/pixels.h"
+#include "host/ui/command_mode.h"
 
 namespace vantor::app {
 
@@ -20,6 +21,12 @@ inline QColor ToQt(Color color) { return {color.red, color.green, color.blue}; }
 inline IPoint2 FromQt(QPoint point) { return {point.x(), point.y()}; }
 inline Rect FromQt(const QRect& rect) {
   return Rect::Sized(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+inline ModifierKeys KeysOf(Qt::KeyboardModifiers held) {
+  return {.shift = held.testFlag(Qt::ShiftModifier),
+          .ctrl = held.testFlag(Qt::ControlModifier),
+          .alt = held.testFlag(Qt::AltModifier)};
 }
 
 }  // namespace vantor::app

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QScrollBar>
-#include <array>
 
 #include "host/app/dialogs/theme.h"
 
@@ -29,13 +28,7 @@ void RollupHeader::paintEvent(QPaintEvent*) {
   painter.setFont(bold);
   painter.setPen(theme::kText);
   painter.drawText(rect().adjusted(kTitleIndent, 0, 0, 0), Qt::AlignVCenter, text());
-
-  constexpr std::array<QPointF, 3> kChevron{{{-2, -4}, {2, 0}, {-2, 4}}};
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(theme::kQuietText, 1.5));
-  painter.translate(kTitleIndent / 2.0, height() / 2.0);
-  painter.rotate(isChecked() ? 90 : 0);
-  painter.drawPolyline(kChevron.data(), kChevron.size());
+  DrawChevron(painter, {kTitleIndent / 2.0, height() / 2.0}, isChecked());
 }
 
 RollupPanel::RollupPanel(QWidget* parent) : QScrollArea(parent) {

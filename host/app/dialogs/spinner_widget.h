@@ -19,6 +19,7 @@ class SpinnerWidget final : public ControlWidget<QWidget, SpinnerControl> {
 
   EditWidget& Field() { return *field_; }
   QRect Arrows() const;
+  bool IsPressed() const { return press_.has_value(); }
   /// Ends a press that is under way, keeping its changes: for when the release can no longer come.
   void LetGo() { Release(true); }
 

@@ -135,6 +135,15 @@ QPalette DarkPalette() {
 
 }  // namespace
 
+void DrawChevron(QPainter& painter, QPointF center, bool open) {
+  constexpr std::array<QPointF, 3> kChevron{{{-2, -4}, {2, 0}, {-2, 4}}};
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme::kQuietText, 1.5));
+  painter.translate(center);
+  painter.rotate(open ? 90 : 0);
+  painter.drawPolyline(kChevron.data(), kChevron.size());
+}
+
 void ApplyTheme() {
   QApplication::setStyle(new FlatStyle);
   QApplication::setPalette(DarkPalette());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
+#include <QPointF>
 
 namespace vantor::app {
 
@@ -18,5 +20,8 @@ inline constexpr QColor kAccent{0x3F, 0x7C, 0xB8};
 
 /// Sets the application's style, palette and font. Call it before the first widget is made.
 void ApplyTheme();
+
+/// The arrow of something that folds: down when open, else to the right. It changes the painter.
+void DrawChevron(QPainter& painter, QPointF center, bool open);
 
 }  // namespace vantor::app
