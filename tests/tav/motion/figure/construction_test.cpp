@@ -6,26 +6,25 @@
 #include "tav/motion/figure/transforms.h"
 #include "tav/motion/limbs/hand_path.h"
 #include "tav/motion/limbs/right_angle.h"
-
 #include "tests/tav/motion/figure/figure_links.h"
 #include "tests/tav/motion/math/near.h"
 
 namespace vantor::tav {
 namespace {
 
-struct Build {
+struct Shape {
   float height = 373;
   int neck = 1, spine = 4, tail = 0;
   bool arms = true;
   int legLinks = 3, fingers = 5, toes = 5;
 
   FigureRecord At(const Point3& ground = {}, float heading = 0) const {
-    return {ground.x, ground.y, ground.z, height, heading, neck, spine,
-            tail,     arms,     legLinks, fingers, toes,   false};
+    return {ground.x, ground.y, ground.z, height,  heading, neck, spine,
+            tail,     arms,     legLinks, fingers, toes,    false};
   }
 };
 
-const Build kBuilds[] = {{},
+const Shape kShapes[] = {{},
                          {1.8f, 5, 5, 5, true, 4, 4, 3},
                          {70, 0, 1, 1, false, 3, 0, 0},
                          {2000, 2, 3, 0, true, 4, 1, 1}};
@@ -34,7 +33,8 @@ Vec4 Mirrored(const Vec4& p) { return {p.x, p.y, -p.z}; }
 
 void ExpectMirrored(const LimbRecord& right, const LimbRecord& left, float tolerance) {
   for (int joint = 0; joint < kMaxLimbLinks; ++joint) {
-    EXPECT_THAT(left.P[joint] * left.base, IsNear(Mirrored(right.P[joint] * right.base), tolerance));
+    EXPECT_THAT(left.P[joint] * left.base,
+                IsNear(Mirrored(right.P[joint] * right.base), tolerance));
   }
   for (int i = 0; i < right.end.digitCount; ++i) {
     EXPECT_THAT(left.end.digits[i].linkWorld.Origin(),
@@ -43,21 +43,21 @@ void ExpectMirrored(const LimbRecord& right, const LimbRecord& left, float toler
 }
 
 TEST(Construction, FigureHasTheCountsAndHeightAskedFor) {
-  for (const Build& build : kBuilds) {
-    const FigureRecord figure = build.At();
-    EXPECT_NEAR(AniFigureHeight(figure), build.height, 1e-5 * build.height);
-    EXPECT_EQ(figure.NumLinks(BodyPart::kNeck), build.neck);
-    EXPECT_EQ(figure.NumLinks(BodyPart::kSpine), build.spine);
-    EXPECT_EQ(figure.NumLinks(BodyPart::kTail), build.tail);
-    EXPECT_EQ(figure.NumLinks(BodyPart::kLeftArm), build.arms ? 4 : 0);
-    EXPECT_EQ(figure.NumLinks(BodyPart::kRightLeg), build.legLinks);
-    EXPECT_EQ(figure.NumDigits(BodyPart::kLeftArm), build.fingers);
-    EXPECT_EQ(figure.NumDigits(BodyPart::kRightToes), build.toes);
+  for (const Shape& shape : kShapes) {
+    const FigureRecord figure = shape.At();
+    EXPECT_NEAR(AniFigureHeight(figure), shape.height, 1e-5 * shape.height);
+    EXPECT_EQ(figure.NumLinks(BodyPart::kNeck), shape.neck);
+    EXPECT_EQ(figure.NumLinks(BodyPart::kSpine), shape.spine);
+    EXPECT_EQ(figure.NumLinks(BodyPart::kTail), shape.tail);
+    EXPECT_EQ(figure.NumLinks(BodyPart::kLeftArm), shape.arms ? 4 : 0);
+    EXPECT_EQ(figure.NumLinks(BodyPart::kRightLeg), shape.legLinks);
+    EXPECT_EQ(figure.NumDigits(BodyPart::kLeftArm), shape.fingers);
+    EXPECT_EQ(figure.NumDigits(BodyPart::kRightToes), shape.toes);
   }
 }
 
 TEST(Construction, ModelFigureRecordsItsProportionsForItsFootsteps) {
-  const FigureRecord figure = Build{}.At();
+  const FigureRecord figure = Shape{}.At();
   EXPECT_FLOAT_EQ(figure.steps.gravity, 2.3f);
   EXPECT_FLOAT_EQ(figure.steps.footprintSize, 46.57f);
   EXPECT_FLOAT_EQ(figure.steps.refLegLength, 200);
@@ -66,21 +66,21 @@ TEST(Construction, ModelFigureRecordsItsProportionsForItsFootsteps) {
 }
 
 TEST(Construction, FigureStandsOnItsPointAndIsSymmetric) {
-  for (const Build& build : kBuilds) {
-    const float tolerance = 1e-4f * build.height;
-    const FigureRecord figure = build.At({3, 0, 5});
+  for (const Shape& shape : kShapes) {
+    const float tolerance = 1e-4f * shape.height;
+    const FigureRecord figure = shape.At({3, 0, 5});
     for (const LimbRecord& leg : figure.leg) {
       EXPECT_NEAR(leg.end.endWorld.Origin().y, 5 + leg.end.sizes[kEndHeight], tolerance);
       EXPECT_GT((leg.P[1] * leg.base).x, 3) << "knees bend forward";
     }
     EXPECT_GT(figure.leg[kRight].base.Origin().z, 0);
     ExpectMirrored(figure.leg[kRight], figure.leg[kLeft], tolerance);
-    if (build.arms) ExpectMirrored(figure.arm[kRight], figure.arm[kLeft], tolerance);
+    if (shape.arms) ExpectMirrored(figure.arm[kRight], figure.arm[kLeft], tolerance);
   }
 }
 
 TEST(Construction, CountsAreHeldToWhatTheRecordHolds) {
-  FigureRecord figure = Build{373, 9, 0, 9, true, 3, 9, -1}.At();
+  FigureRecord figure = Shape{373, 9, 0, 9, true, 3, 9, -1}.At();
   EXPECT_NEAR(AniFigureHeight(figure), 373, 0.01);
   EXPECT_EQ(figure.NumLinks(BodyPart::kSpine), 1);
   EXPECT_EQ(figure.NumLinks(BodyPart::kTail), 5);
@@ -97,7 +97,7 @@ TEST(Construction, CountsAreHeldToWhatTheRecordHolds) {
 }
 
 TEST(StructureChange, LimbsAndSpineMatchThoseOfAFigureBuiltThatWay) {
-  FigureRecord changed = Build{200, 1, 2, 0, false, 4, 1, 2}.At();
+  FigureRecord changed = Shape{200, 1, 2, 0, false, 4, 1, 2}.At();
   changed.SetNumLinks(BodyPart::kSpine, 4);
   changed.SetNumLinks(BodyPart::kLeftArm, 4);
   for (const int side : kSides) {
@@ -105,7 +105,7 @@ TEST(StructureChange, LimbsAndSpineMatchThoseOfAFigureBuiltThatWay) {
     changed.SetNumFingers(side, 5, 3);
     changed.SetNumToes(side, 5, 3);
   }
-  FigureRecord built = Build{200}.At();
+  FigureRecord built = Shape{200}.At();
   changed.bodyMatrix = built.bodyMatrix;
   AniTranslateBody(changed, 0, 0, 0, 0);
   changed.UpdateTransforms();
@@ -118,7 +118,7 @@ TEST(StructureChange, LimbsAndSpineMatchThoseOfAFigureBuiltThatWay) {
 }
 
 TEST(StructureChange, TailAndNeckKeepTheLengthOfTheirLinks) {
-  FigureRecord figure = Build{}.At();
+  FigureRecord figure = Shape{}.At();
   figure.SetNumLinks(BodyPart::kTail, 2);
   figure.SetNumLinks(BodyPart::kTail, 3);
   figure.SetNumLinks(BodyPart::kNeck, 0);
@@ -128,7 +128,7 @@ TEST(StructureChange, TailAndNeckKeepTheLengthOfTheirLinks) {
 }
 
 TEST(StructureChange, KeysOfAddedDigitsPlay) {
-  FigureRecord figure = Build{.fingers = 1, .toes = 1}.At();
+  FigureRecord figure = Shape{.fingers = 1, .toes = 1}.At();
   figure.SetNumFingers(kLeft, 3, 3);
   figure.SetNumToes(kLeft, 3, 3);
   for (LimbRecord* limb : {&figure.arm[kLeft], &figure.leg[kLeft]}) {
@@ -141,8 +141,8 @@ TEST(StructureChange, KeysOfAddedDigitsPlay) {
 }
 
 TEST(PartMatrix, EveryNodeIsRightHandedAndBothFormsAgree) {
-  for (const Build& build : kBuilds) {
-    const FigureRecord figure = build.At({3, 4, 5}, 1);
+  for (const Shape& shape : kShapes) {
+    const FigureRecord figure = shape.At({3, 4, 5}, 1);
     for (const auto& [part, link, matrix] : LinksOf(figure)) {
       EXPECT_GT(Dot3(Cross(matrix[0], matrix[1]), matrix[2]), 0) << PartIndex(part) << "/" << link;
       Matrix3 tm;
@@ -153,13 +153,14 @@ TEST(PartMatrix, EveryNodeIsRightHandedAndBothFormsAgree) {
 }
 
 TEST(PartMatrix, NodesLieAtTheirJointsInHostAxes) {
-  const FigureRecord figure = Build{}.At({300, 400, 0}, kRightAngle);
+  const FigureRecord figure = Shape{}.At({300, 400, 0}, kRightAngle);
   const auto origin = [&](BodyPart part, int link) {
     Matrix3 tm;
     figure.PartTM(part, link, tm);
     return tm.Translation();
   };
-  // Facing the host's +y, the right side is +x. A knee bent by 0.2 puts the hips 199 over the ankles.
+  // Facing the host's +y, the right side is +x. A knee bent by 0.2 puts the hips 199 over the
+  // ankles.
   const float tolerance = 1e-3f * 650;
   EXPECT_THAT(origin(BodyPart::kPelvis, 0), IsNear(Point3{300, 400, 208}, 0.01f));
   EXPECT_THAT(origin(BodyPart::kFootsteps, 0), IsNear(Point3{300, 400, 0}, 0.01f));
@@ -171,7 +172,7 @@ TEST(PartMatrix, NodesLieAtTheirJointsInHostAxes) {
 }
 
 TEST(PartMatrix, LinkThatDoesNotExistLeavesTheOutputUntouched) {
-  const FigureRecord figure = Build{}.At();
+  const FigureRecord figure = Shape{}.At();
   const Mat4 untouched = Scaling(7, 7, 7);
   for (const auto& [part, link] : {std::pair{BodyPart::kLeftArm, 4},
                                    {BodyPart::kRightLeg, 3},

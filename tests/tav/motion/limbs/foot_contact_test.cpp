@@ -27,8 +27,10 @@ LimbRecord Foot(int toes, int side = kRight) {
 Vec4 DrawnPoint(LimbRecord leg, const Vec4& ankle, int contact, int link) {
   LimbUpdateEndOrientation(leg, {});
   LimbEndUpdateTransforms(leg, {}, ankle);
-  if (contact < 0) return Vec4{9, -8, contact == kFirstSoleCorner ? -9.5f : 9.5f} * leg.end.endWorld;
-  return Vec4{1, 0, 0} * leg.end.digits[contact].links[link].world * RigidInverse(FigureToHostTurn());
+  if (contact < 0)
+    return Vec4{9, -8, contact == kFirstSoleCorner ? -9.5f : 9.5f} * leg.end.endWorld;
+  return Vec4{1, 0, 0} * leg.end.digits[contact].links[link].world *
+         RigidInverse(FigureToHostTurn());
 }
 
 float LowestDrawnHeight(const LimbRecord& leg, const Vec4& ankle) {
@@ -53,7 +55,8 @@ TEST(FootGroundContact, RestsTheLowestPointOnTheGroundAtItsPivot) {
     Pivot pivot;
     FootGroundContact(leg, ankle, reference, pivot, 0);
     EXPECT_NEAR(LowestDrawnHeight(leg, ankle), 0, kTolerance);
-    EXPECT_THAT(DrawnPoint(leg, ankle, pivot.contact, pivot.link), IsNear(pivot.position, kTolerance));
+    EXPECT_THAT(DrawnPoint(leg, ankle, pivot.contact, pivot.link),
+                IsNear(pivot.position, kTolerance));
   }
 }
 

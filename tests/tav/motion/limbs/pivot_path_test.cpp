@@ -39,7 +39,8 @@ TEST(PivotPath, RemovingAStepGivesTheTimesToRebuild) {
     PivotPath path = kPivots;
     TimeValue first = 0, last = 0;
     RemoveStepPivots(figure, path, expected.step, first, last);
-    EXPECT_EQ(std::tuple(first, last, path.size()), std::tuple(expected.first, expected.last, expected.left));
+    EXPECT_EQ(std::tuple(first, last, path.size()),
+              std::tuple(expected.first, expected.last, expected.left));
   }
 }
 

@@ -52,7 +52,8 @@ TEST(LimbRecordFiles, ChainKeysAndPivotsRoundTripExactly) {
 
 TEST(LimbRecordFiles, ChainOfOtherLengthIsResampledLinkByLink) {
   ChainKey values;
-  ASSERT_TRUE(Reads("6  0 1 2  10 11 12", [&](MotionStream& in) { ReadChainValues(values, in, 12); }));
+  ASSERT_TRUE(
+      Reads("6  0 1 2  10 11 12", [&](MotionStream& in) { ReadChainValues(values, in, 12); }));
   EXPECT_THAT(values, testing::ElementsAre(0, 1, 2, 5, 6, 7, 10, 11, 12, 10, 11, 12, 0, 0, 0));
 }
 
@@ -66,8 +67,8 @@ TEST(LimbRecordFiles, OldestSpinesAreConvertedAndTheirTrailerSkipped) {
     ReadChainValues(values, in, 13);
     in.ReadInt(next);
   }));
-  EXPECT_THAT(values, Pointwise(FloatNear(1e-5f), {0.0, 3.57, 0.57, 2.43, 3.0, 5.0, -5.43, -8.0, 6.0,
-                                                   -8.43, -9.0, 11.0, 12.0, 0.0, 0.0}));
+  EXPECT_THAT(values, Pointwise(FloatNear(1e-5f), {0.0, 3.57, 0.57, 2.43, 3.0, 5.0, -5.43, -8.0,
+                                                   6.0, -8.43, -9.0, 11.0, 12.0, 0.0, 0.0}));
   EXPECT_EQ(next, 77);
 }
 
@@ -76,7 +77,8 @@ TEST(LimbRecordFiles, CorruptChainTrackFailsAndLeavesNoKeys) {
   for (const std::string start : {"-1 3", "2000000000 3", "1 16", "1 3 16", "1 3 -1", "7 3 15"}) {
     ChainRecord chain;
     chain.valueCount = 3;
-    EXPECT_FALSE(Reads(start + padding, [&](MotionStream& in) { ReadChainPath(chain, in); })) << start;
+    EXPECT_FALSE(Reads(start + padding, [&](MotionStream& in) { ReadChainPath(chain, in); }))
+        << start;
     EXPECT_TRUE(chain.path.Empty());
   }
 }
