@@ -65,11 +65,7 @@ struct FieldReader {
 
   /// A record that has a reader and a writer of its own.
   void Record(auto& read, auto& /*write*/, auto& record, auto... arguments) const {
-    if constexpr (std::is_void_v<decltype(read(record, stream, arguments...))>) {
-      read(record, stream, arguments...);
-    } else {
-      stream.Require(read(record, stream, arguments...));
-    }
+    read(record, stream, arguments...);
   }
 
  private:

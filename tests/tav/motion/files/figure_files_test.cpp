@@ -1,0 +1,316 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tav/motion/figure/evaluation.h"
+#include "tav/motion/figure/figure_record.h"
+#include "tav/motion/files/chunk_families.h"
+#include "tav/motion/files/consistency.h"
+#include "tav/motion/files/figure_pose.h"
+#include "tav/motion/files/scene_chunks.h"
+#include "tav/motion/synthesis/leg_passes.h"
+#include "tests/tav/motion/figure/figure_links.h"
+#include "tests/tav/motion/files/scratch_file.h"
+#include "tests/tav/motion/gaits.h"
+#include "tests/tav/motion/math/near.h"
+
+namespace vantor::tav {
+namespace {
+
+using Loader = bool (FigureRecord::*)(const std::filesystem::path&, bool);
+
+constexpr Build kBeast{.height = 250, .tailLinks = 3, .legLinks = 4};
+constexpr Build kArmless{.arms = false};
+
+// Three footsteps in frames, from before there were placements.
+const std::string kOldFootsteps =
+    "400 7 STEPS 3  0 0 -20 1 0  0 0 20 1 0  150 0 -20 1 0.25 "
+    "SCORE RLEG 1 step0 0 30 1 LLEG 2 step0 0 10 0 step1 22 14 2 "
+    "SCALE 373 200 20 2.3 KEYFF 0 1 0 1 0 1 0 END";
+
+/// The farthest that a link of one figure lies from its twin, as last evaluated.
+float PostureGap(FigureRecord& a, FigureRecord& b) {
+  a.UpdateTransforms();
+  b.UpdateTransforms();
+  const std::vector<FigureLink> ours = LinksOf(a), theirs = LinksOf(b);
+  if (ours.size() != theirs.size()) return INFINITY;
+  float gap = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    const float distance = Distance(ours[i].matrix, theirs[i].matrix);
+    if (ours[i].part != BodyPart::kFootsteps && (std::isnan(distance) || distance > gap))
+      gap = distance;
+  }
+  return gap;
+}
+
+/// A thousandth of the leg's length, at every frame.
+void ExpectSameMotion(FigureRecord& a, FigureRecord& b) {
+  ASSERT_EQ(a.endFrame, b.endFrame);
+  EXPECT_EQ(a.steps.score, b.steps.score);
+  for (TimeValue time = 0; time < a.endFrame; time += TicksPerFrame()) {
+    ASSERT_TRUE(AniEvaluateFigure(a, time, Placement::kStoredPivots));
+    ASSERT_TRUE(AniEvaluateFigure(b, time, Placement::kStoredPivots));
+    ASSERT_LE(PostureGap(a, b), a.MinLegLength() / 1000) << "at " << time;
+  }
+}
+
+/// Does to a figure what reading does to its keys: handles and swivels are not taken from the file
+/// but derived again, and the legs start with a touch.
+void RefreshAsLoaded(FigureRecord& figure) {
+  for (int track = 0; track < kTrackCount; ++track) {
+    if (TimingGraph* graph = figure.TrackGraph(static_cast<BodyPart>(track))) RenumberGraph(*graph);
+  }
+  RebuildHorizontalPath(figure.path);
+  for (LimbRecord& leg : figure.leg) leg.path.keys[0].state = FootState::kTouch;
+  AutoStoreSwivelAngles(figure);
+}
+
+std::vector<std::byte> SceneOf(FigureRecord& figure) {
+  ISave scene;
+  EXPECT_EQ(SaveFigureToScene(figure, scene), IOResult::kOk);
+  return scene.Bytes();
+}
+
+bool LoadScene(FigureRecord& figure, std::span<const std::byte> bytes) {
+  const FileVersionScope version;
+  ILoad scene(bytes);
+  const auto read = [&](ChunkId id) { return LoadFigureSceneChunk(figure, scene, id); };
+  return scene.ForEachChunk(read) == IOResult::kOk && MotionIsConsistent(figure);
+}
+
+std::string AsText(FigureRecord& figure, std::initializer_list<FamilyWriter> families) {
+  const ScratchFile file;
+  MotionStream stream;
+  EXPECT_TRUE(stream.OpenWrite(MotionStreamMode::StreamText, file.Path()));
+  WriteVersionChunk(stream);
+  for (const FamilyWriter write : families) write(stream, figure);
+  EXPECT_TRUE(stream.CloseWrite());
+  return file.Contents();
+}
+
+std::string FigureText(FigureRecord& figure) {
+  return AsText(figure, {WriteStructureChunks, WriteDimensionChunks, WritePoseChunks});
+}
+
+std::string MotionText(FigureRecord& figure) {
+  return AsText(figure, {WriteFootstepChunks, WriteMotionChunks});
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+bool Load(FigureRecord& figure, Loader load, const std::string& contents, bool fit = true) {
+  const bool loaded = (figure.*load)(ScratchFile(contents).Path(), fit);
+  EXPECT_EQ(MotionFileVersion, kCurrentFileVersion);
+  EXPECT_TRUE(MotionIsConsistent(figure));
+  return loaded;
+}
+
+/// In figure mode, with a bent back that has not been stored.
+std::unique_ptr<FigureRecord> StoopingBeast() {
+  auto figure = NewFigure(kBeast);
+  figure->mode = true;
+  ApplyFigurePose(*figure);
+  figure->spine.values[3] = 0.4f;
+  figure->tail.values[4] = -0.3f;
+  figure->arm[kLeft].curpos.clavicleAngles[1] = 0.2f;
+  return figure;
+}
+
+TEST(FigurePose, StoringAndApplyingKeepThePostureAndItsBalance) {
+  const auto figure = StoopingBeast();
+  const ChainKey posture = figure->spine.values;
+  const Vec4 pelvisOffset = figure->pelvisOffset;
+  bool moved = false;
+  StoreFigurePose(*figure, moved);
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(figure->spine.values, ChainKey{});
+  ApplyFigurePose(*figure);
+  EXPECT_EQ(figure->spine.values, posture);
+  EXPECT_THAT(figure->pelvisOffset, IsNear(pelvisOffset, 1e-4));
+}
+
+TEST(FigureFile, MakesAnyFigureIntoTheSavedOneWhichKeepsItsPosture) {
+  const auto saved = StoopingBeast(), loaded = NewFigure(kArmless);
+  const ScratchFile file;
+  ASSERT_TRUE(saved->SaveFigureFile(file.Path()));
+  EXPECT_EQ(saved->spine.values[3], 0.4f);
+  loaded->mode = true;
+  ASSERT_TRUE(loaded->LoadFigureFile(file.Path(), false));
+  EXPECT_LE(PostureGap(*saved, *loaded), 1e-3);
+}
+
+TEST(FootstepFile, GeneratesTheSameMotionAgain) {
+  // Twins, because generation starts from the posture that a figure happens to be in.
+  const auto saved = AnimatedFigure(kTurn, 6), loaded = AnimatedFigure(kTurn, 6);
+  saved->RebuildFromFootsteps();
+  FootDropLast(loaded->steps);
+  loaded->steps[2].loc.x += 50;
+  const ScratchFile file;
+  ASSERT_TRUE(saved->SaveFootstepFile(file.Path()));
+  ASSERT_TRUE(loaded->LoadFootstepFile(file.Path(), true));
+  ExpectSameMotion(*saved, *loaded);
+}
+
+TEST(FootstepFile, IsFittedFromItsOwnFootstepsAndOnlyWhenAsked) {
+  const std::string walk = AsText(*AnimatedFigure(kWalk, 6), {WriteFootstepChunks});
+  for (const bool fit : {false, true}) {
+    const auto giant = AnimatedFigure(kTurn, 6, {.height = 2 * 373});
+    ASSERT_TRUE(Load(*giant, &FigureRecord::LoadFootstepFile, walk, fit));
+    EXPECT_NEAR(giant->steps[4].loc.x - giant->steps[2].loc.x, fit ? 600 : 300, 6);
+  }
+}
+
+TEST(FootstepFile, OfAnOldVersionIsConverted) {
+  const auto figure = NewFigure();
+  ASSERT_TRUE(Load(*figure, &FigureRecord::LoadFootstepFile, kOldFootsteps));
+  EXPECT_EQ(figure->steps.Contact(2), (FootstepInterval{22 * 160, 14 * 160, 2}));
+  EXPECT_THAT(figure->steps[2].placement,
+              IsNear(RotateZMatrix(0.25f) * TranslationMatrix({150, 20, 0}), 1e-4));
+  EXPECT_TRUE(Load(*figure, &FigureRecord::LoadFootstepFile,
+                   Replaced(Replaced(kOldFootsteps, "400 7", "400 2"), "373", "")));
+}
+
+TEST(MotionFile, PlaysAsItWasSavedFromBinaryAndFromText) {
+  for (const auto& [gait, build] : {std::pair{kTurn, Build{}}, {kRun, kBeast}}) {
+    const auto saved = AnimatedFigure(gait, 6, build);
+    saved->headPath.keys[1].neck[0] = 0.5f;  // Something that footsteps alone would not give.
+    const ScratchFile binary;
+    ASSERT_TRUE(saved->SaveMotionFile(binary.Path()));
+    const std::string text = MotionText(*saved);
+    RefreshAsLoaded(*saved);
+    saved->RegenerateSteps(-1, -1, true);
+    for (const std::string& contents : {binary.Contents(), text}) {
+      const auto loaded = AnimatedFigure(kJump, 4, build);
+      ASSERT_TRUE(Load(*loaded, &FigureRecord::LoadMotionFile, contents));
+      ExpectSameMotion(*saved, *loaded);
+    }
+  }
+}
+
+TEST(MotionFile, DropsTracksOfAbsentPartsAndSwingsATailThatItLacks) {
+  const auto armless = NewFigure(kArmless), beast = AnimatedFigure(kWalk, 4, kBeast);
+  ASSERT_TRUE(Load(*armless, &FigureRecord::LoadMotionFile, MotionText(*beast)));
+  EXPECT_TRUE(armless->arm[kLeft].path.Empty() && armless->tail.path.Empty());
+
+  beast->tail.path.keys[0][0] = 9;
+  ASSERT_TRUE(Load(*beast, &FigureRecord::LoadMotionFile, MotionText(*armless)));
+  ASSERT_FALSE(beast->tail.path.Empty());
+  EXPECT_NE(beast->tail.path.keys[0][0], 9);
+}
+
+TEST(MotionFile, KeysAloneGoThroughTheTextForm) {
+  const auto figure = AnimatedFigure(kWalk, 4);
+  const ScratchFile file;
+  figure->spine.path.keys[1][0] = 0.5f;
+  ASSERT_TRUE(figure->SaveMotionTextFile(file.Path()));
+  figure->RebuildFromFootsteps();
+  ASSERT_TRUE(figure->LoadMotionTextFile(file.Path(), false));
+  EXPECT_EQ(figure->spine.path.keys[1][0], 0.5f);
+}
+
+TEST(SceneChunks, HoldTheFigureAndItsMotionExactly) {
+  const auto saved = AnimatedFigure(kRun, 6, kBeast), loaded = NewFigure(), again = NewFigure();
+  ASSERT_TRUE(LoadScene(*loaded, SceneOf(*saved)));
+  RefreshAsLoaded(*saved);
+  ExpectSameMotion(*saved, *loaded);
+
+  // A load refreshes what is derived, so it is from the second save on that bytes must repeat.
+  ApplyFigurePose(*loaded);
+  const std::vector<std::byte> bytes = SceneOf(*loaded);
+  ASSERT_TRUE(LoadScene(*again, bytes));
+  EXPECT_TRUE(SceneOf(*again) == bytes);
+}
+
+TEST(SceneChunks, KeepAFigureWithoutMotionAndOneThatWalksBackward) {
+  const auto loaded = NewFigure();
+  EXPECT_TRUE(LoadScene(*loaded, SceneOf(*NewFigure(kArmless))));
+  EXPECT_EQ(loaded->numArms, 0);
+
+  Gait backward = kWalk;
+  backward.stride = -0.4f;
+  ASSERT_TRUE(LoadScene(*loaded, SceneOf(*AnimatedFigure(backward, 6))));
+  EXPECT_FALSE(loaded->path.keys[loaded->path.Count() / 2].forward);
+}
+
+TEST(BadFiles, CutAnywhereAreRefused) {
+  const auto small = AnimatedFigure(kWalk, 2, kArmless), figure = NewFigure(kArmless);
+  const ScratchFile motion;
+  ASSERT_TRUE(small->SaveMotionFile(motion.Path()));
+  const std::string binary = motion.Contents();
+  for (std::size_t size = 0; size < binary.size(); ++size) {
+    ASSERT_FALSE(Load(*figure, &FigureRecord::LoadMotionFile, binary.substr(0, size))) << size;
+  }
+  for (const auto& [load, text] : {std::pair{&FigureRecord::LoadFigureFile, FigureText(*small)},
+                                   {&FigureRecord::LoadFootstepFile, kOldFootsteps}}) {
+    for (std::size_t size = 0; size < text.size() - 1; size = text.find_first_of(" \n", size + 1)) {
+      ASSERT_FALSE(Load(*figure, load, text.substr(0, size))) << size;
+    }
+  }
+  EXPECT_TRUE(Load(*figure, &FigureRecord::LoadMotionFile, binary));
+}
+
+TEST(BadFiles, ForeignOrInconsistentAreRefused) {
+  const auto source = AnimatedFigure(kWalk, 3);
+  const std::string shape = FigureText(*source), motion = MotionText(*source);
+  // A chunk that is read last overrides its twin.
+  const auto withChunk = [&](const std::string& chunk) {
+    return Replaced(motion, "\n321\n", "\n" + chunk + " 321");
+  };
+  const auto withPart = [&](const std::string& chunk) {
+    return Replaced(shape, "\n17\n", "\n" + chunk + " 17 ");
+  };
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
+                   withChunk("306 1 0.5 307 1 0 0 0 0 0 0 0 0")));
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadFigureFile, withPart("13 3 12")));
+
+  const std::pair<Loader, std::vector<std::string>> cases[] = {
+      {&FigureRecord::LoadFigureFile,
+       {motion, withPart("10 0 1"), withPart("13 16 1 1 1 1 1"), withPart("13 -1"),
+        withPart("102 0"), withPart("12 inf"), Replaced(shape, "\n5\n", "\n6\n")}},
+      {&FigureRecord::LoadFootstepFile,
+       {shape, motion, Replaced(kOldFootsteps, "STEPS 3", "STEPS 2000000000"),
+        Replaced(kOldFootsteps, "14 2", "14 3"), Replaced(kOldFootsteps, "14 2", "14 1"),
+        Replaced(kOldFootsteps, "22 14", "20000000 14")}},
+      {&FigureRecord::LoadMotionFile,
+       {shape, "Dear sir", withChunk("306 0"), withChunk("307 0"), withChunk("324 0"),
+        withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
+        withChunk("306 1 0 307 1 2000000000 0 0 0 0 0 0 0"),
+        withChunk("318 1 0 0 0 0 0 319 1 0 0 0 0 0 0 0 0")}}};
+  for (int kind = 0; const auto& [load, files] : cases) {
+    for (int i = 0; const std::string& contents : files) {
+      EXPECT_FALSE(Load(*NewFigure(), load, contents)) << "kind " << kind << ", file " << i;
+      ++i;
+    }
+    ++kind;
+  }
+}
+
+TEST(BadFiles, ThatAreForeignOrMissingCostNoMotion) {
+  const auto figure = AnimatedFigure(kWalk, 4);
+  EXPECT_FALSE(Load(*figure, &FigureRecord::LoadMotionFile, "Dear sir"));
+  EXPECT_FALSE(figure->LoadMotionFile(ScratchFile().Path() / "missing", true));
+  ExpectSameMotion(*figure, *AnimatedFigure(kWalk, 4));
+}
+
+TEST(BadFiles, SceneWhoseKeysLackTheirTimesIsRefused) {
+  ISave scene;
+  scene.WriteChunk(static_cast<ChunkId>(MotionChunkId::MF_PELVIS_KEYS), 1, 0.5f);
+  EXPECT_FALSE(LoadScene(*NewFigure(), scene.Bytes()));
+}
+
+TEST(FailedSaves, AreReported) {
+  const auto figure = AnimatedFigure(kWalk, 3);
+  ISave small(1000);
+  EXPECT_EQ(SaveFigureToScene(*figure, small), IOResult::kError);
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "This system has no full device";
+  EXPECT_FALSE(figure->SaveFigureFile("/dev/full"));
+  EXPECT_FALSE(figure->SaveFootstepFile("/dev/full"));
+  EXPECT_FALSE(figure->SaveMotionFile("/dev/full"));
+}
+
+}  // namespace
+}  // namespace vantor::tav
