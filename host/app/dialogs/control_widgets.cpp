@@ -18,12 +18,22 @@ void EditWidget::SetText(std::string_view text) {
   setCursorPosition(0);
 }
 
+/// With nothing typed, undo and redo are the program's and not the field's.
+bool EditWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !isModified()) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) return false;
+  }
+  return QLineEdit::event(event);
+}
+
 void EditWidget::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!isModified() || !(enter || event->key() == Qt::Key_Escape)) {
     return QLineEdit::keyPressEvent(event);  // Either key then goes on to the dialog's buttons.
   }
   enter ? Confirm() : SetText(confirmed_);
+  clearFocus();  // The keyboard goes back to the shortcuts.
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {

@@ -89,6 +89,7 @@ class EditWidget final : public ControlWidget<QLineEdit, TextControl> {
   std::string Text() const override { return text().toStdString(); }
 
  private:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

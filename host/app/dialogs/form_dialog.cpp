@@ -140,15 +140,6 @@ void FormDialog::RequestClose() {
   if (!Send(CloseRequested{})) Cancel();
 }
 
-template <class Widget>
-std::vector<Widget*> FormDialog::WidgetsOf() const {
-  std::vector<Widget*> widgets;
-  for (const FormControl& control : form_.controls) {
-    if (auto* widget = dynamic_cast<Widget*>(control.widget)) widgets.push_back(widget);
-  }
-  return widgets;
-}
-
 template <class Api, class Widget, class... Arguments>
 Api& FormDialog::Require(int id, Arguments... standInArguments) {
   if (Api* control = Find<Api>(id)) return *control;

@@ -41,6 +41,14 @@ class FormDialog final : public QWidget, public Dialog {
   DialogResult Result() const { return result_; }
   const QString& Name() const { return form_.name; }
   const std::vector<FormControl>& Controls() const { return form_.controls; }
+  template <class Widget>
+  std::vector<Widget*> WidgetsOf() const {
+    std::vector<Widget*> widgets;
+    for (const FormControl& control : form_.controls) {
+      if (auto* widget = dynamic_cast<Widget*>(control.widget)) widgets.push_back(widget);
+    }
+    return widgets;
+  }
   void RollOut();
 
   SpinnerControl* FindSpinner(int id) override { return Find<SpinnerControl>(id); }
@@ -84,8 +92,6 @@ class FormDialog final : public QWidget, public Dialog {
   }
   template <class Api, class Widget, class... Arguments>
   Api& Require(int id, Arguments... standInArguments);
-  template <class Widget>
-  std::vector<Widget*> WidgetsOf() const;
 
   void OnControlEvent(const DialogEvent& event);
   void RunCommand(const Command& command);

@@ -93,7 +93,8 @@ Dialog* QtToolkit::AddRollupPage(const DialogRecipe& recipe, std::string_view ti
 Dialog* QtToolkit::OpenModeless(const DialogRecipe& recipe) {
   FormDialog* window = Create(recipe);
   if (window == nullptr) return nullptr;
-  window->BecomeWindow(mainWindow_, Qt::Dialog);
+  window->BecomeWindow(mainWindow_, Qt::Tool);  // Which keeps the main window's shortcuts working.
+  window->setFocus();                           // As no field takes the keyboard unasked.
   return window->Open();
 }
 

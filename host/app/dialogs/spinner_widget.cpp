@@ -103,11 +103,16 @@ void SpinnerWidget::ShowValue() {
   field_->SetText(indeterminate_ ? std::string() : FormatNumber(shown).toStdString());
 }
 
-void SpinnerWidget::TakeTypedValue() {
+std::optional<double> SpinnerWidget::Parse(QString text) {
   bool isNumber = false;
-  const double typed = field_->text().replace(',', '.').toDouble(&isNumber);
-  if (!isNumber || !std::isfinite(typed)) return ShowValue();
-  SetValueAndNotify(kind_ == NumberKind::kTime ? typed * GetTicksPerFrame() : typed);
+  const double number = text.replace(',', '.').toDouble(&isNumber);
+  return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+void SpinnerWidget::TakeTypedValue() {
+  const auto typed = Parse(field_->text());
+  if (!typed) return ShowValue();
+  SetValueAndNotify(kind_ == NumberKind::kTime ? *typed * GetTicksPerFrame() : *typed);
   send_(TextEntered{fieldId_, field_->Text()});
 }
 

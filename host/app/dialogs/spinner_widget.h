@@ -17,6 +17,9 @@ class SpinnerWidget final : public ControlWidget<QWidget, SpinnerControl> {
  public:
   SpinnerWidget(int id, int fieldId, EventSink send);
 
+  /// A finite number, with a point or a comma for its decimals.
+  static std::optional<double> Parse(QString text);
+
   EditWidget& Field() { return *field_; }
   QRect Arrows() const;
   bool IsPressed() const { return press_.has_value(); }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/app/replay/input_events.h"
+#include "host/app/replay/number_or_name.h"
 #include "host/app/user_error.h"
 #include "host/app/viewport/view_name.h"
 #include "host/app/window/panel_tab.h"
@@ -22,6 +24,7 @@
 #include "host/ui/transform_settings.h"
 
 namespace vantor {
+class Dialog;
 class Interface;
 class Node;
 }  // namespace vantor
@@ -32,6 +35,13 @@ class MainWindow;
 class ViewportWidget;
 
 enum class Axis { kX, kY, kZ };
+
+/// How the mouse is worked in a track's row.
+struct TrackGrip {
+  float height = 0.5f;  ///< From 0 at the row's top to 1 at its bottom.
+  ModifierKeys keys = {};
+  DragEnd end = DragEnd::kRelease;
+};
 
 class Driver {
  public:
@@ -117,6 +127,50 @@ class Driver {
   void Key(std::string_view shortcut);
   void Undo();
   void Redo();
+
+  // Pages and dialogs. Of several with one number the newest is meant; a page is rolled out first.
+
+  /// A button, check box or radio button; also "ok" and "cancel".
+  void Click(const NumberOrName& dialog, const NumberOrName& control);
+  /// Types into a spinner (a time in frames), an edit field or a combo box.
+  void Set(const NumberOrName& dialog, const NumberOrName& control, std::string_view text);
+  void Set(const NumberOrName& dialog, const NumberOrName& control, double number);
+  /// Drags a spinner's arrows up by so many pixels, in several steps.
+  void Spin(const NumberOrName& dialog, const NumberOrName& control, int pixels,
+            DragEnd end = DragEnd::kRelease);
+  /// Selects these rows of a list, or one row of a combo box.
+  void Choose(const NumberOrName& dialog, const NumberOrName& control,
+              const std::vector<int>& rows);
+  /// Presses at the first pixel of the dialog's drawn area, and moves through the others.
+  void Stroke(const NumberOrName& dialog, const std::vector<IPoint2>& path, ModifierKeys keys = {},
+              DragEnd end = DragEnd::kRelease);
+  void ResizeDialog(const NumberOrName& dialog, int width, int height);
+  /// By its close box.
+  void CloseDialog(const NumberOrName& dialog);
+  /// Answers the open file dialog. The extension, if it has one, chooses the filter.
+  void File(const std::filesystem::path& file);
+  /// Moves the timers' clock on. From then on it moves only so.
+  void Wait(int milliseconds);
+  void DialogShot(const std::filesystem::path& file, const NumberOrName& dialog);
+  /// Null when it is not open.
+  Dialog* FindDialog(const NumberOrName& dialog);
+  Dialog& DialogNamed(const NumberOrName& dialog);
+
+  // The track view, which is opened first. A track is a node's name, or "Node/Track" for one below.
+
+  /// Clicks their names.
+  void ChooseTracks(const std::vector<std::string>& tracks);
+  /// A button of its tool bar, in lower case: a tool such as "move", or a command such as "copy".
+  void TrackButton(std::string_view name);
+  /// In the track's row, with the current tool. From a frame to the same frame is a click.
+  void TrackDrag(std::string_view track, float fromFrame, float toFrame, TrackGrip grip = {});
+  /// Boxes the whole height of the row, from a frame that has no key.
+  void TrackBox(std::string_view track, float fromFrame, float toFrame, ModifierKeys keys = {});
+  /// Drags what stands at this frame and value of the chosen tracks' curves.
+  void CurveDrag(float frame, float value, int pixelsDown);
+  /// Types the frame of the selected keys.
+  void KeyTime(float frame);
+  void TrackShot(const std::filesystem::path& file);
 
   // What waits for an answer.
 
