@@ -1,5 +1,6 @@
 #include "tav/motion/limbs/foot_contact.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "tav/motion/limbs/end_pose.h"
@@ -91,6 +92,12 @@ void FootFollowPivot(LimbRecord& limb, Pivot& pivot, bool& kept, TimeValue frame
   if (!kept) position += OnGround(lowest.fromAnkle - PivotFromAnkle(limb.end, inForce));
   limb.end.endWorld.SetOrigin(position - lowest.fromAnkle);
   SetPivot(pivot, frame, lowest, position);
+}
+
+float FootContactDepth(LimbRecord& limb) {
+  constexpr float kCeiling = 100;
+  return -std::min(PoseAndFindLowest(limb, std::numeric_limits<float>::max()).fromAnkle.y,
+                   kCeiling);
 }
 
 }  // namespace vantor::tav

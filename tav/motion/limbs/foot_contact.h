@@ -23,4 +23,7 @@ void FootGroundContact(LimbRecord& limb, Vec4& offset, Vec4& reference, Pivot& p
 /// ground. `pivot` may be the limb's own.
 void FootFollowPivot(LimbRecord& limb, Pivot& pivot, bool& kept, TimeValue frame);
 
+/// How far below the ankle the foot's lowest point lies. Leaves `endWorld` at the origin.
+float FootContactDepth(LimbRecord& limb);
+
 }  // namespace vantor::tav

@@ -5,6 +5,7 @@
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_tracks.h"
+#include "tav/motion/figure/limb_limits.h"
 #include "tav/motion/footsteps/step_synthesis.h"
 #include "tav/motion/limbs/limb_kinematics.h"
 #include "tav/motion/limbs/right_angle.h"
@@ -89,6 +90,16 @@ TEST(Clavicles, AnglesAreHeldToARightAngleAndMirrored) {
     EXPECT_THAT(figure->arm[side].restBase.Origin(),
                 IsNear(Vec4{26, 0, 10 * SideSign(side)}, 1e-3f));
   }
+}
+
+TEST(Clavicles, ClosedFormPlacesTheShouldersWhereTheFramesDo) {
+  const auto figure = NewFigure();
+  for (LimbRecord& arm : figure->arm) arm.curpos.clavicleAngles = {0.7f, -0.4f};
+  AniLimitClavicles(*figure);
+  const std::array shoulders{figure->arm[kRight].restBase, figure->arm[kLeft].restBase};
+  AniUpdateClavicles(*figure);
+  for (const int side : kSides)
+    EXPECT_THAT(shoulders[side], IsNear(figure->arm[side].restBase, 1e-4f));
 }
 
 TEST(LiftBlend, LegLeavesItsFootstepWithoutAJump) {

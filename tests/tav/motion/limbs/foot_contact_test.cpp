@@ -55,6 +55,7 @@ TEST(FootGroundContact, RestsTheLowestPointOnTheGroundAtItsPivot) {
     Pivot pivot;
     FootGroundContact(leg, ankle, reference, pivot, 0);
     EXPECT_NEAR(LowestDrawnHeight(leg, ankle), 0, kTolerance);
+    EXPECT_NEAR(FootContactDepth(leg), ankle.y, kTolerance);
     EXPECT_THAT(DrawnPoint(leg, ankle, pivot.contact, pivot.link),
                 IsNear(pivot.position, kTolerance));
   }
