@@ -13,14 +13,12 @@
 #include "host/geom/interval.h"
 #include "host/geom/matrix3.h"
 #include "host/geom/point3.h"
+#include "host/scene/picking.h"
+#include "host/scene/tri_object.h"
 #include "skin/deform/attach/vertex_attachment.h"
 #include "skin/deform/attach/vertex_grid.h"
 #include "skin/deform/links/deform_flags.h"
 #include "skin/deform/links/link_drawing.h"
-
-namespace vantor {
-class Object;
-}
 
 namespace vantor::carnelle {
 
@@ -70,31 +68,31 @@ class AttachmentSet : public PointSet {
   // Attaching a whole object. These keep the links' distance sums and take the tree's stamp.
 
   /// Attaches every point to the nearest link that holds it.
-  void Attach(const Matrix3& transform, const Object& object, musc& tree);
+  void Attach(const Matrix3& transform, const TriObject& object, musc& tree);
 
   /// Derives the coordinates anew, keeping the links where possible. As `Attach` when the set does
   /// not have the object's number of points.
-  void Reattach(const Matrix3& transform, const Object& object, musc& tree);
+  void Reattach(const Matrix3& transform, const TriObject& object, musc& tree);
 
   /// Attaches a changed mesh like the nearest of the former `points`, which must be at rest.
-  void AttachByGrid(const Matrix3& transform, const Object& object, musc& tree);
+  void AttachByGrid(const Matrix3& transform, const TriObject& object, musc& tree);
 
   // The rules. `kSelected` takes the selected points to the selected links, and leaves alone those
   // that are already there.
 
   /// Flexible on the nearest active link whose planes hold the point; failing that, rigid on the
   /// link whose node is nearest.
-  void AttachNearestLinks(const Object* object, const musc& tree, PointScope scope);
+  void AttachNearestLinks(const TriObject* object, const musc& tree, PointScope scope);
 
   /// On the same link as before; a flexible point that has left it tries its child and its parent,
   /// then turns rigid. The links' selection does not count.
-  void RecomputeAttachments(const Object* object, const musc& tree, PointScope scope);
+  void RecomputeAttachments(const TriObject* object, const musc& tree, PointScope scope);
 
   /// Rigid on the active link whose node is nearest; on link 0 when no link is selected.
-  void AttachNearestJoint(const Object* object, const musc& tree, PointScope scope);
+  void AttachNearestJoint(const TriObject* object, const musc& tree, PointScope scope);
 
   /// Rigid on link 0.
-  void RefreshAttachments(const Object* object, const musc& tree, PointScope scope);
+  void RefreshAttachments(const TriObject* object, const musc& tree, PointScope scope);
 
   /// Add the flexible points to their links' `distanceSum` and `attachedCount`, or take them away.
   void AddLinkSums(musc& tree) const;
@@ -114,32 +112,31 @@ class AttachmentSet : public PointSet {
 
   /// Rebuilds the points of the changed links and writes all points to `object`. True when any was
   /// rebuilt. The tree has to be up to date.
-  bool Deform(Object* object, const musc& tree, TimeValue t, DeformFlags flags);
+  bool Deform(TriObject* object, const musc& tree, TimeValue t, DeformFlags flags);
 
   /// The same, less the motion of the tree's root node: the object's own node follows that.
-  bool DeformWithRoot(Object* object, const musc& tree, TimeValue t, DeformFlags flags);
+  bool DeformWithRoot(TriObject* object, const musc& tree, TimeValue t, DeformFlags flags);
 
   // Drawing and picking, in object space.
 
   /// Draws the points: white, or when selected red (flexible), green (rigid) or blue (on link 0).
   void Display(GraphicsWindow& window);
 
-  /// Tests the points against the window's hit region, under the host's hit flags. True when any
+  /// Tests the points against the window's hit region, while it is picking. True when any
   /// was hit.
-  bool HitTest(GraphicsWindow& window, SkinHitList& hits, int hitFlags) const;
+  bool HitTest(GraphicsWindow& window, SkinHitList& hits, PickFlags flags) const;
 
  private:
-  bool HasAttachmentsFor(const Object& object) const;
-  void BeginAttach(const Matrix3& transform, const Object& object, musc& tree);
+  bool HasAttachmentsFor(const TriObject& object) const;
+  void BeginAttach(const Matrix3& transform, const TriObject& object, musc& tree);
   void EndAttach(musc& tree);
   void FitLinkCount(const musc& tree);
 
   /// Calls `rule(attachment, worldPoint)` for the points in scope; it says whether it changed one.
   template <typename Rule>
-  void ApplyRule(const Object* object, const musc& tree, PointScope scope, Rule rule);
+  void ApplyRule(const TriObject* object, const musc& tree, PointScope scope, Rule rule);
 
-  bool DeformInto(Object* object, const musc& tree, const Matrix3& worldToObject,
-                  DeformFlags flags);
+  bool DeformInto(TriObject* object, const musc& tree, const Matrix3& toObject, DeformFlags flags);
 };
 
 }  // namespace vantor::carnelle

@@ -6,6 +6,9 @@
 
 #pragma once
 
+#include <algorithm>
+#include <climits>
+
 #include "host/geom/point3.h"
 #include "host/scene/chunk_stream.h"
 #include "skin/deform/links/deform_flags.h"
@@ -24,7 +27,10 @@ struct VertexAttachment {
 
   bool IsFlexible() const { return linkIndex > 0; }
 
-  /// The link, whether the point is rigid or flexible on it. Null when the index is unusable: out
+  /// The table index of the link, whether the point is rigid or flexible on it.
+  int AbsoluteIndex() const { return linkIndex < 0 ? -std::max(linkIndex, -INT_MAX) : linkIndex; }
+
+  /// That link. Null when the index is unusable: out
   /// of range, or flexible on a link without a bone.
   Link* LinkIn(const LinkTable& table) const;
 

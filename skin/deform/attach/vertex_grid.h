@@ -53,14 +53,12 @@ class VertexGrid {
  private:
   class Neighbours;
 
-  /// The most cells that a grid of `entries` points may have.
-  static double CellLimit(int entries);
-
   void FixExtents();
   void ChooseCellCounts();
   void FillCells();
   int IndexOf(const Cell& cell) const;
   void CollectCell(const Cell& cell, const Point3& p, Neighbours& nearest) const;
+  Neighbours NearestEntries(const Point3& p) const;
 
   Box3 box_;
   Point3 extents_;  ///< The size of the box, with some thickness where it has none.

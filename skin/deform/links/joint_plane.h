@@ -30,4 +30,9 @@ struct JointPlane {
   }
 };
 
+/// Whether `p` lies in the span of a link with these planes.
+inline bool LiesBetween(const JointPlane& start, const JointPlane& end, const Point3& p) {
+  return start.SignedDistance(p) >= 0.0f && end.NotBeyond(p);
+}
+
 }  // namespace vantor::carnelle

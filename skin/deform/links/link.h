@@ -104,9 +104,7 @@ struct Link : LinkBase, LinkParams {
   Point3 DeformPointBend(const VertexAttachment& attachment) const;
 
   /// Whether `p` lies between the two joint planes of a link that has a bone.
-  bool Contains(const Point3& p) const {
-    return parent && startPlane.SignedDistance(p) >= 0.0f && endPlane.NotBeyond(p);
-  }
+  bool Contains(const Point3& p) const { return parent && LiesBetween(startPlane, endPlane, p); }
 
   // Radial scale and bulge weight.
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "host/geom/point3.h"
+#include "host/scene/picking.h"
 #include "host/ui/graphics_window.h"
 #include "skin/deform/attach/vertex_attachment.h"
 
@@ -39,5 +40,22 @@ struct SkinHit {
 
 /// The latest hit comes first.
 using SkinHitList = std::forward_list<SkinHit>;
+
+/// Tests what `draw(index)` draws for each index below `count` that takes part in the pick, and
+/// records the hits. True when there was one.
+bool HitTestEach(GraphicsWindow& window, int count, SkinHitList& hits, PickFlags flags,
+                 const auto& isSelected, const auto& draw) {
+  bool anyHit = false;
+  for (int index = 0; index < count; ++index) {
+    if (!TakesPart(flags, isSelected(index))) continue;
+    window.ClearHitCode();
+    draw(index);
+    if (!window.CheckHitCode()) continue;
+    hits.push_front({window.HitDistance(), index});
+    anyHit = true;
+    if (flags.Has(PickFlag::kFirstHit)) break;
+  }
+  return anyHit;
+}
 
 }  // namespace vantor::carnelle

@@ -15,6 +15,7 @@
 #include "host/geom/interval.h"
 #include "host/geom/matrix3.h"
 #include "host/scene/chunk_stream.h"
+#include "host/scene/picking.h"
 #include "skin/deform/links/deform_flags.h"
 #include "skin/deform/links/link.h"
 #include "skin/deform/links/link_drawing.h"
@@ -159,9 +160,9 @@ class musc {
   /// ones show their muscle sections.
   void display(GraphicsWindow& window, bool linkLevel);
 
-  /// Tests the bones as last drawn against the window's hit region, under the host's hit flags.
+  /// Tests the bones as last drawn against the window's hit region, while it is picking.
   /// True when any was hit.
-  bool hit_test(GraphicsWindow& window, SkinHitList& hits, int hitFlags) const;
+  bool hit_test(GraphicsWindow& window, SkinHitList& hits, PickFlags flags) const;
   static void select_for_hit(GraphicsWindow& window, const Link& link);
 
   // Storage. Read into a tree from `alloc`; it is then in its rest pose, without nodes. After a
@@ -188,6 +189,7 @@ class musc {
   }
 
   bool NeedsEvaluation(const Link& link, TimeValue t) const;
+  void UpdateShapes(bool force);
   void RefreshMuscleRings();
 
   /// The links that an edit applies to; their intervals are emptied.

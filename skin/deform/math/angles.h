@@ -26,6 +26,16 @@ inline float AcosDegrees(float cosine) {
   return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegreesPerRadian;
 }
 
+struct SinCos {
+  float sine;
+  float cosine;
+};
+
+inline SinCos SinCosDegrees(float degrees) {
+  const float radians = degrees * kRadiansPerDegree;
+  return {std::sin(radians), std::cos(radians)};
+}
+
 /// `degrees` brought into [0, 360] by adding or taking away one turn.
 inline float WrapOnce(float degrees) {
   if (degrees < 0.0f) return degrees + kFullTurn;

@@ -81,9 +81,9 @@ struct LinkMuscle {
 
   void ResyncTargets(const LinkTable& table);
 
-  /// Measures the sections that the `changed` links affect, and marks the own link when its skin
-  /// is affected, by these sections or by a partner's.
-  void Refresh(const LinkTable& table, BitArray& changed);
+  /// Measures the sections that the `moved` links affect. True when the own link's skin has to be
+  /// rebuilt, for these sections or for a partner's.
+  [[nodiscard]] bool Refresh(const LinkTable& table, const BitArray& moved);
 
   /// The stored forms. Reading leaves no partners and reverses the order of each ring's targets.
   [[nodiscard]] bool WriteFile(ISave& file) const;

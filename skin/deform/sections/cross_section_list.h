@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ struct CrossSectionList {
 
   /// The weighted sum of a row's radii at an angle; 0 for a row that the list does not have.
   float RowRadius(float degrees, int row) const;
+
+  /// Adds `RowRadius` at every point to `ring`. False when a section has another number of points.
+  [[nodiscard]] bool AddRowRadii(int row, std::span<float> ring) const;
 
   /// The form inside a settings file. False for a failed write and for short or damaged data.
   [[nodiscard]] bool WriteTagged(ISave& file) const;
