@@ -1,0 +1,195 @@
+#include "tav/motion/tracks/horizontal_path.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "tav/motion/footsteps/footstep_sequence.h"
+#include "tav/motion/tracks/body_heading.h"
+#include "tav/motion/tracks/horizontal_extras.h"
+#include "tav/motion/tracks/horizontal_shaping.h"
+#include "tav/motion/tracks/motion_options.h"
+#include "tests/tav/motion/math/near.h"
+#include "tests/tav/motion/tracks/keyed_lists.h"
+
+namespace vantor::tav {
+namespace {
+
+using testing::ElementsAre;
+using enum FootState;
+
+constexpr TimeValue kGap = 1600;
+
+struct Stop {
+  float x, z;
+  FootState state = kPlant;
+};
+
+HorizontalPath Route(const std::vector<Stop>& stops) {
+  HorizontalPath path;
+  for (const auto& [x, z, state] : stops) {
+    InsertKeyInOrder(path, {.position = {x, 0, z}, .state = state}, kGap * path.Count());
+  }
+  RebuildHorizontalPath(path);
+  return path;
+}
+
+// A turning key at each key of `path`, with yaws `step` apart.
+BodyRotPath Turning(const HorizontalPath& path, float first, float step = 0) {
+  BodyRotPath turning;
+  for (int i = 0; i < path.Count(); ++i) {
+    BodyRotKey key{.rot = {0, first + step * i, 0}};
+    BodyRotKeyRotToQuat(key);
+    InsertKeyInOrder(turning, key, path.Frame(i));
+  }
+  return turning;
+}
+
+// Sets off along +x; `side` is +1 to turn right, -1 to turn left.
+HorizontalPath Arc(float radius, float step, float side) {
+  std::vector<Stop> stops;
+  for (int i = 0; i < 7; ++i) {
+    stops.push_back({radius * std::sin(step * i), side * radius * (1 - std::cos(step * i))});
+  }
+  return Route(stops);
+}
+
+TEST(HorizontalPath, MeetsEveryKeyButTheLastAndStaysFinite) {
+  for (const HorizontalPath& path :
+       {Route({{0, 0}, {80, 20}, {100, -40, kLift}, {300, 0, kTouch}, {320, 90}, {200, 100}}),
+        Route({{0, 0}, {10.1f, 30.3f}, {20.2f, 60.6f}, {30.3f, 90.9f}, {40.4f, 121.2f}}),
+        Route({{5, 5}, {5, 5}, {5, 5, kLift}, {50, 5}, {50, 5}, {90, 5}})}) {
+    const float length = path.graph.U(path.Count() - 1);
+    for (int i = 0; i < path.Count() - 1; ++i) {
+      EXPECT_THAT(HorizontalPointAtFrame(path, path.Frame(i)),
+                  IsNear(path.keys[i].position, 1e-4f * length));
+    }
+    for (TimeValue time = -kGap; time < 7 * kGap; time += 37) {
+      Vec4 velocity;
+      ASSERT_LT(HorizontalVelocityAt(path, time, velocity), length) << time;
+    }
+    BodyRotPath turning = Turning(path, 0);
+    ComputeBodyRotLean(path, turning, 200);
+    for (const BodyRotKey& key : turning.keys) EXPECT_LT(std::abs(key.rot.x), 2);
+  }
+}
+
+TEST(HorizontalPath, StartsAtRestAndStopsTwoSamplesShort) {
+  const HorizontalPath path = Route({{0, 0}, {30, 0}});
+  EXPECT_NEAR(path.graph.U(1), 30, 1e-3);
+  EXPECT_NEAR(HorizontalPointAtFrame(path, kGap / 4).x, 30 * 5 / 32.0, 1e-3);  // 3t² - 2t³.
+  EXPECT_NEAR(HorizontalPointAtFrame(path, kGap).x, 28, 1e-3);
+}
+
+TEST(HorizontalPath, StaysAtItsOnlyKey) {
+  HorizontalPath path = Route({{3, 4}});
+  MarkHorizontalKeysForward(path, {});
+  EXPECT_EQ(HorizontalPointAtFrame(path, 500), Vec4(3, 0, 4));
+  EXPECT_FALSE(HorizontalForwardAtFrame(path, 500));
+}
+
+TEST(HorizontalPath, FlightIsStraightEvenAndLocked) {
+  const HorizontalPath path = Route({{0, 50}, {30, 0, kLift}, {130, 0, kTouch}, {150, -60}, {0, 0}});
+  for (const int tenth : {1, 3, 5, 9}) {
+    EXPECT_THAT(HorizontalPointAtFrame(path, kGap + tenth * kGap / 10),
+                IsNear(Vec4(30 + 10 * tenth, 0, 0), 0.05f));
+  }
+  for (int i = 0; i < path.Count(); ++i) EXPECT_EQ(path.graph.Marks(i).locked, i == 1 || i == 2);
+}
+
+TEST(HorizontalPath, ComesToRestInASharpKinkEvenWhenKeysShareAFrame) {
+  HorizontalPath path = Route({{0, 0}, {10, 50}, {20, 0}, {30, 50}, {40, 0}});
+  EXPECT_EQ(path.graph.Point(2).nxt.y, path.graph.U(2));
+  EXPECT_GT(path.graph.Point(1).nxt.y, path.graph.U(1));
+  for (const int i : {1, 2}) SetGraphPointFrame(path.graph, i, 0);
+  RebuildHorizontalPath(path);
+  EXPECT_EQ(path.graph.Point(1).nxt.y, path.graph.U(1));
+}
+
+TEST(HorizontalPath, SpliceBeforeTheFirstKeyKeepsNone) {
+  auto path = ListOf<HorizontalPath>({{500, {}}, {900, {}}});
+  SpliceHorizontalPathAt(Route({{0, 0}, {30, 0}}), path, 100, {5, 0, 7});
+  EXPECT_THAT(FramesOf(path.graph), ElementsAre(100, 100 + kGap));
+  ASSERT_EQ(path.Count(), 2);
+  EXPECT_THAT(HorizontalPointAtFrame(path, 100 + kGap / 2), IsNear(Vec4(20, 0, 7), 1e-3f));
+}
+
+TEST(HorizontalShaping, SmoothingDrawsCornersInByTheirTurn) {
+  HorizontalPath path = Route({{0, 0}, {50, 50}, {100, 0}, {150, -50}});
+  SmoothHorizontalPath(path, 10, 0, 9);
+  EXPECT_THAT(path.keys[1].position, IsNear(Vec4(50, 0, 40), 1e-3f));
+  EXPECT_THAT(path.keys[2].position, IsNear(Vec4(100, 0, 0), 1e-2f));  // On the old, straight line.
+}
+
+TEST(HorizontalShaping, SegmentPointsAreDrawnTowardTheCorner) {
+  const HorizontalPath path = Route({{0, 0}, {100, 0}, {100, 100}});
+  struct Case {
+    int key;
+    TimeValue time;
+    FootState side;
+    float limit;
+    Vec4 expected;
+  };
+  for (const Case& c : {Case{1, kGap / 2, kTouch, 99, {65, 0, 0}},
+                        {1, kGap * 3 / 2, kLift, 99, {100, 0, 35}},
+                        {1, kGap / 2, kTouch, 10, {90, 0, 0}},
+                        {0, kGap / 2, kLift, 99, {50, 0, 0}},
+                        {2, kGap * 3 / 2, kTouch, 99, {100, 0, 50}},
+                        {2, kGap * 3, kLift, 99, {100, 0, 100}}}) {
+    Vec4 point;
+    InterpHorizontalSegment(path, c.key, c.time, c.side, c.limit, point);
+    EXPECT_THAT(point, IsNear(c.expected, 1e-3f));
+  }
+}
+
+TEST(HorizontalShaping, PruningReachesFartherAsKeysGo) {
+  struct Case {
+    MotionOptions options;
+    int route, turning;
+  };
+  for (const Case& c : {Case{{}, 3, 3},
+                        {{.KeepHorizontalKeys = true}, 6, 5},
+                        {{.KeepTurningKeys = true}, 3, 6}}) {
+    const ScopedMotionOptions options(c.options);
+    HorizontalPath path = Route({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0, kWalk}, {5, 0}});
+    BodyRotPath turning = Turning(path, 0);
+    PruneHorizontalKeys(path, turning, 1, 2, FootstepSequence{});
+    EXPECT_EQ(path.Count(), c.route);
+    EXPECT_EQ(turning.Count(), c.turning);
+  }
+}
+
+TEST(BodyHeading, ForwardMeansWithinSixtyDegreesOfTheFacing) {
+  HorizontalPath path = Route({{0, 0}, {100, 0}, {200, 0}});
+  for (const float yaw : {0.0f, -1.0f, 1.1f, 3.0f}) {
+    MarkHorizontalKeysForward(path, Turning(path, yaw));
+    EXPECT_FALSE(path.keys[0].forward);
+    EXPECT_EQ(HorizontalForwardAtFrame(path, 10), std::abs(yaw) < std::numbers::pi / 3) << yaw;
+  }
+}
+
+TEST(BodyHeading, BodyLeansTowardTheInsideOfABend) {
+  constexpr float kStep = 0.4f;
+  for (const float side : {1.0f, -1.0f}) {
+    const HorizontalPath path = Arc(600, kStep, side);
+    BodyRotPath turning = Turning(path, 0, -side * kStep);
+    ComputeBodyRotLean(path, turning, 200);
+    Vec4 rotation;
+    Mat4 body;
+    BodyRotMatrixAt(turning, 3, rotation, body);
+    const Vec4 inward = Normalized(Vec4(0, 0, side * 600) - path.keys[3].position);
+    EXPECT_GT(Dot3(body[1], inward), 0.2f);
+    EXPECT_NEAR(HorizontalCurvatureAt(path, 3.5f), side / 600, 0.1 / 600);
+  }
+}
+
+TEST(HorizontalPath, RespacingEvensThePaceBeforeATakeOff) {
+  HorizontalPath path = Route({{0, 0, kTouch}, {20, 0, kLift}, {100, 0}, {200, 0}});
+  RespaceHorizontalLiftKeys(path);
+  EXPECT_NEAR(path.keys[1].position.x, 50, 0.05);
+}
+
+}  // namespace
+}  // namespace vantor::tav
