@@ -133,12 +133,18 @@ void ReattachToBody(FigureRecord& figure, TimeValue time) {
   AniTranslateBody(figure, 0, 0, 0, time);
 }
 
+// Only then does the body's place follow from the legs; otherwise it would sink to the origin.
+bool StandsOnFootsteps(const FigureRecord& figure) {
+  return !figure.mode && !figure.steps.Empty() && !figure.path.Empty();
+}
+
 void PastePelvis(FigureRecord& dst, const FigureRecord& src, TimeValue time) {
   dst.pelvisAngle = src.pelvisAngle;
   if (dst.mode) dst.pelvisSize = src.pelvisSize;
   AniRotatePelvis(dst, 0);
   ReattachToBody(dst, time);
-  if (dst.mode) return AniUpdateHostRootMatrix(dst);
+  if (dst.mode) AniUpdateHostRootMatrix(dst);
+  if (!StandsOnFootsteps(dst)) return;
   AniUpdateBodyHeight(dst, time);
   AniPinLegs(dst, time, Placement::kStoredPivots);
 }
@@ -159,7 +165,7 @@ void AniPastePosture(FigureRecord& dst, const FigureRecord& src, BodyPart part, 
   switch (part) {
     case BodyPart::kSpine:
       PasteChainLink(dst.spine, src.spine, component, dst.mode);
-      if (!dst.mode) AniUpdateBodyPosition(dst, time);
+      if (StandsOnFootsteps(dst)) AniUpdateBodyPosition(dst, time);
       return;
     case BodyPart::kTail:
       return PasteChainLink(dst.tail, src.tail, component, dst.mode);

@@ -23,12 +23,12 @@ TEST(FigureCopy, CopyingBackUndoesAnEditForGood) {
 
   AniCopyFigure(*figure, *backup);
   AniCopyTracks(*figure, *backup);
-  figure->referenceStale = true;
   ExpectSameMotion(*figure, *twin);
 
-  // Keying reads the foot keys, the forward flags and the reference, none of which is a track.
+  // Keying reads the foot keys and the forward flags, which the edit has derived anew.
   const TimeValue time = twin->steps.Contact(5).time + 6 * kFrame;
   for (FigureRecord* each : {figure.get(), twin.get()}) {
+    each->referenceStale = true;  // A reference depends slightly on the posture it is made from.
     for (const BodyPart track : {kRightLeg, kHorizontal}) {
       Pose(*each, time);
       each->SetKey(track, time, false);
@@ -65,6 +65,7 @@ TEST(PosturePaste, CarriesALimbToTheSameOrTheOppositeSide) {
     Pose(*source, 30 * kFrame);
     for (const BodyPart part : {kLeftArm, kRightLeg}) {
       LimbKey& posture = source->TrackLimb(part)->curpos;
+      for (DigitPose& digit : posture.pose.digits) digit.joints.back() = 0;  // It drives no link.
       posture.pose.digits[4] = {{0.3f, 0.4f}, {1, 0, 0, 0}};
       for (const bool opposite : {false, true}) {
         const auto figure = NewFigure({.legLinks = legLinks});
@@ -85,7 +86,7 @@ TEST(PosturePaste, TakesSizesInFigureModeOnly) {
   for (const bool mode : {false, true}) {
     const auto figure = NewFigure();
     figure->mode = mode;
-    for (const BodyPart part : {kLeftLeg, kSpine, kLeftFingers}) PasteAllLinks(*figure, *giant, part, true);
+    for (const BodyPart part : {kLeftLeg, kSpine, kPelvis, kLeftFingers}) PasteAllLinks(*figure, *giant, part, true);
     const auto small = NewFigure();
     const FigureRecord& expected = mode ? *giant : *small;
     EXPECT_NEAR(Vec4Length(figure->leg[kRight].curpos.pos), Vec4Length(expected.leg[kLeft].curpos.pos), 0.01);
