@@ -1,8 +1,6 @@
 // The cubic Bezier curve that timing graphs and the body's route are both made of.
 #pragma once
 
-#include "host/geom/interval.h"
-
 namespace vantor::tav {
 
 /// By de Casteljau's repeated interpolation, which meets p0 and p3 exactly at f = 0 and 1.
@@ -11,12 +9,6 @@ constexpr Real CubicBezier(Real p0, Real p1, Real p2, Real p3, Real f) {
   const auto blend = [f](Real a, Real b) { return (1 - f) * a + f * b; };
   const Real a = blend(p0, p1), b = blend(p1, p2), c = blend(p2, p3);
   return blend(blend(a, b), blend(b, c));
-}
-
-/// How far `time` lies from `start` (0) to `end` (1); 0 when the two coincide.
-constexpr double TimeFraction(TimeValue time, TimeValue start, TimeValue end) {
-  const double origin = start;
-  return start == end ? 0 : (time - origin) / (end - origin);
 }
 
 }  // namespace vantor::tav

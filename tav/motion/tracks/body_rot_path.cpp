@@ -7,8 +7,8 @@
 #include "tav/motion/math/angles.h"
 #include "tav/motion/math/euler.h"
 #include "tav/motion/math/quaternion.h"
-#include "tav/motion/tracks/bezier.h"
 #include "tav/motion/tracks/key_spline.h"
+#include "tav/motion/tracks/key_times.h"
 
 namespace vantor::tav {
 namespace {
@@ -98,8 +98,7 @@ void FixBodyRotQuatSigns(BodyRotPath& path) { FixQuatSigns(path, &BodyRotKey::qu
 void ReplaceBodyRotKeepYaw(BodyRotPath& path, const BodyRotPath& other, TimeValue a, TimeValue b) {
   const BodyRotPath old = path;
   CopyBodyRotPath(path, other);
-  const int end = GraphCountUpTo(path.graph, b);
-  for (int i = GraphCountBefore(path.graph, a); i < end; ++i) {
+  for (const int i : KeysWithin(path.graph, a, b)) {
     if (!old.Empty()) path.keys[i].rot.y = YawAt(old, path.Frame(i));
     BodyRotKeyRotToQuat(path.keys[i]);
   }

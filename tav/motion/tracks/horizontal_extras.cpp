@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tav/motion/tracks/bezier.h"
+#include "tav/motion/tracks/key_times.h"
 
 namespace vantor::tav {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tav/motion/footsteps/freeform_spans.h"
-#include "tav/motion/tracks/bezier.h"
+#include "tav/motion/tracks/key_times.h"
 #include "tav/motion/tracks/motion_options.h"
 
 namespace vantor::tav {

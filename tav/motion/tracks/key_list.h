@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/geom/interval.h"
+#include "tav/motion/tracks/key_times.h"
 #include "tav/motion/tracks/range_set.h"
 #include "tav/motion/tracks/timing_graph.h"
 
@@ -83,8 +84,7 @@ void DeleteKeys(List& list, const Indices& indices) {
 /// Removes every key whose time lies in [a, b].
 template <class List>
 void DeleteKeysInRange(List& list, TimeValue a, TimeValue b) {
-  const int first = GraphCountBefore(list.graph, a);
-  DeleteKeys(list, std::views::iota(first, std::max(first, GraphCountUpTo(list.graph, b))));
+  DeleteKeys(list, KeysWithin(list.graph, a, b));
 }
 
 /// `dst` keeps its first `keep` keys and takes keys [first, end) of `src`, moved by `shift` ticks.

@@ -1,4 +1,4 @@
-// Two small questions that every pass over a track asks about time.
+// Small questions that every pass over a track asks about time.
 
 #pragma once
 
@@ -6,7 +6,6 @@
 #include <ranges>
 
 #include "host/geom/interval.h"
-#include "tav/motion/tracks/bezier.h"
 #include "tav/motion/tracks/timing_graph.h"
 
 namespace vantor::tav {
@@ -15,6 +14,12 @@ namespace vantor::tav {
 inline auto KeysWithin(const TimingGraph& graph, TimeValue a, TimeValue b) {
   const int first = GraphCountBefore(graph, a);
   return std::views::iota(first, std::max(first, GraphCountUpTo(graph, b)));
+}
+
+/// How far `time` lies from `start` (0) to `end` (1); 0 when the two coincide.
+constexpr double TimeFraction(TimeValue time, TimeValue start, TimeValue end) {
+  const double origin = start;
+  return start == end ? 0 : (time - origin) / (end - origin);
 }
 
 /// `part` as a fraction of `whole`; 0 when that is no time at all, as between two keys that were

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tav/motion/tracks/bezier.h"
+#include "tav/motion/tracks/key_times.h"
 #include "tav/motion/tracks/motion_services.h"
 
 namespace vantor::tav {

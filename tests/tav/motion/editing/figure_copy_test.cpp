@@ -56,7 +56,8 @@ TEST(FigureCopy, TakesShapeAndPostureButNoMotion) {
 }
 
 void PasteAllLinks(FigureRecord& dst, const FigureRecord& src, BodyPart part, bool opposite) {
-  for (int link = 0; link < kMaxPartLinks; ++link) AniPastePosture(dst, src, part, link, opposite, 0);
+  for (int link = 0; link < kMaxPartLinks; ++link)
+    AniPastePosture(dst, src, part, link, opposite, 0);
 }
 
 TEST(PosturePaste, CarriesALimbToTheSameOrTheOppositeSide) {
@@ -86,10 +87,12 @@ TEST(PosturePaste, TakesSizesInFigureModeOnly) {
   for (const bool mode : {false, true}) {
     const auto figure = NewFigure();
     figure->mode = mode;
-    for (const BodyPart part : {kLeftLeg, kSpine, kPelvis, kLeftFingers}) PasteAllLinks(*figure, *giant, part, true);
+    for (const BodyPart part : {kLeftLeg, kSpine, kPelvis, kLeftFingers})
+      PasteAllLinks(*figure, *giant, part, true);
     const auto small = NewFigure();
     const FigureRecord& expected = mode ? *giant : *small;
-    EXPECT_NEAR(Vec4Length(figure->leg[kRight].curpos.pos), Vec4Length(expected.leg[kLeft].curpos.pos), 0.01);
+    EXPECT_NEAR(Vec4Length(figure->leg[kRight].curpos.pos),
+                Vec4Length(expected.leg[kLeft].curpos.pos), 0.01);
     EXPECT_EQ(ChainTotalLength(figure->spine), ChainTotalLength(expected.spine));
     EXPECT_EQ(figure->arm[kRight].end.digits[1].baseFrame.Origin().z,
               mode ? -giant->arm[kLeft].end.digits[1].baseFrame.Origin().z

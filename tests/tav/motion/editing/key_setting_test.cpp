@@ -1,8 +1,8 @@
 #include "tav/motion/editing/key_setting.h"
 
-#include <gmock/gmock.h>
-
 #include <string>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/editing/leg_state_labels.h"
 #include "tav/motion/editing/step_slot.h"

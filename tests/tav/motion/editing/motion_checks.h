@@ -1,13 +1,13 @@
 // What must hold of a figure's motion after any edit, and whether two figures move alike.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/editing/figure_copy.h"
 #include "tav/motion/editing/track_access.h"
@@ -82,7 +82,8 @@ inline void ExpectSoundMotion(FigureRecord& figure) {
   }
   for (TimeValue time = 0; time <= figure.endFrame; time += 3 * kFrame / 2) {
     Pose(figure, time);
-    for (const LimbRecord* limb : {&figure.leg[0], &figure.leg[1], &figure.arm[0], &figure.arm[1]}) {
+    for (const LimbRecord* limb :
+         {&figure.leg[0], &figure.leg[1], &figure.arm[0], &figure.arm[1]}) {
       ASSERT_TRUE(std::isfinite(Vec4Length(limb->end.endWorld.Origin()))) << "at " << time;
     }
   }

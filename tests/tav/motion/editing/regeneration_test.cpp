@@ -93,7 +93,8 @@ TEST(Regeneration, FeetFindAMovedFootstepWhateverTheIndices) {
 TEST(Regeneration, SpansReachToTheNeighbouringFootsteps) {
   const auto figure = NewFigure();
   FootstepSequence& steps = figure->steps;
-  for (int step = 0; step < 5; ++step) FootInsertStep(steps, step, step % 2, 100 * step, 120, {}, 0);
+  for (int step = 0; step < 5; ++step)
+    FootInsertStep(steps, step, step % 2, 100 * step, 120, {}, 0);
   FootSetEndFrame(steps, *figure);
   struct Case {
     int first, last;

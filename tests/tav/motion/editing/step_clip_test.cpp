@@ -99,7 +99,8 @@ TEST_F(StepClip, AppendedFootstepsGetMotionAndEarlierKeysStay) {
   ExpectFeetOnFootsteps(*figure);
   Pose(*figure, 10 * kFrame);
   EXPECT_FLOAT_EQ(figure->neck.values[0], 0.6f);
-  for (FigureRecord* each : {figure.get(), longer.get()}) Pose(*each, longer->steps.Contact(8).time);
+  for (FigureRecord* each : {figure.get(), longer.get()})
+    Pose(*each, longer->steps.Contact(8).time);
   EXPECT_THAT(figure->bodyMatrix, IsNear(longer->bodyMatrix, 0.2f));
 }
 

@@ -1,10 +1,10 @@
 #include "tav/motion/tracks/horizontal_path.h"
 
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/footsteps/footstep_sequence.h"
 #include "tav/motion/tracks/body_heading.h"
@@ -91,7 +91,8 @@ TEST(HorizontalPath, StaysAtItsOnlyKey) {
 }
 
 TEST(HorizontalPath, FlightIsStraightEvenAndLocked) {
-  const HorizontalPath path = Route({{0, 50}, {30, 0, kLift}, {130, 0, kTouch}, {150, -60}, {0, 0}});
+  const HorizontalPath path =
+      Route({{0, 50}, {30, 0, kLift}, {130, 0, kTouch}, {150, -60}, {0, 0}});
   for (const int tenth : {1, 3, 5, 9}) {
     EXPECT_THAT(HorizontalPointAtFrame(path, kGap + tenth * kGap / 10),
                 IsNear(Vec4(30 + 10 * tenth, 0, 0), 0.05f));
@@ -149,9 +150,8 @@ TEST(HorizontalShaping, PruningReachesFartherAsKeysGo) {
     MotionOptions options;
     int route, turning;
   };
-  for (const Case& c : {Case{{}, 3, 3},
-                        {{.KeepHorizontalKeys = true}, 6, 5},
-                        {{.KeepTurningKeys = true}, 3, 6}}) {
+  for (const Case& c :
+       {Case{{}, 3, 3}, {{.KeepHorizontalKeys = true}, 6, 5}, {{.KeepTurningKeys = true}, 3, 6}}) {
     const ScopedMotionOptions options(c.options);
     HorizontalPath path = Route({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0, kWalk}, {5, 0}});
     BodyRotPath turning = Turning(path, 0);

@@ -1,10 +1,10 @@
 #include "tav/motion/tracks/key_list.h"
 
-#include <gmock/gmock.h>
-
 #include <iterator>
 #include <map>
 #include <random>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/tracks/float_path.h"
 #include "tav/motion/tracks/horizontal_path.h"

@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <random>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/math/quaternion.h"
 #include "tav/motion/tracks/body_rot_path.h"
@@ -138,11 +138,13 @@ TEST(KeySplines, FigureEndBendsOnlyTowardNeighboursThatFollowAnObject) {
     float weight, x;
   };
   // Halfway, Catmull-Rom gives (-k0 + 9 k1 + 9 k2 - k3) / 16.
-  for (const auto& [lock, weight, x] :
-       {Case{EndLock::kObject, 1, -0.5f}, {EndLock::kObject, 0, 0.5f}, {EndLock::kFigure, 1, 0.5f}}) {
+  for (const auto& [lock, weight, x] : {Case{EndLock::kObject, 1, -0.5f},
+                                        {EndLock::kObject, 0, 0.5f},
+                                        {EndLock::kFigure, 1, 0.5f}}) {
     const LimbKey far{.figureEnd = {17, 0, 0}, .weight = weight, .endLock = lock};
     Vec4 end;
-    LimbPathSplineAltPos(ListOf<LimbPath>({{0, {}}, {10, {.figureEnd = kUnitX}}, {20, far}}), 0.5f, end);
+    LimbPathSplineAltPos(ListOf<LimbPath>({{0, {}}, {10, {.figureEnd = kUnitX}}, {20, far}}), 0.5f,
+                         end);
     EXPECT_FLOAT_EQ(end.x, x);
   }
 }

@@ -1,8 +1,8 @@
 #include "tav/motion/tracks/timing_graph.h"
 
-#include <gmock/gmock.h>
-
 #include <initializer_list>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/tracks/motion_services.h"
 #include "tests/tav/motion/tracks/keyed_lists.h"
