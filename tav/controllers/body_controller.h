@@ -18,22 +18,24 @@ namespace vantor::tav {
 
 class BodyTrackController final : public FigureController {
  public:
+  static constexpr char kClassName[] = "Vertical/Horizontal/Turn";
+
   /// With `loading`, the references are left for the host or a cloning to fill.
   explicit BodyTrackController(bool loading);
   BodyTrackController(FigureMaster& master, SlaveTrackController& vertical,
                       SlaveTrackController& horizontal, SlaveTrackController& turning);
 
-  std::string ClassNameText() const override { return "Vertical/Horizontal/Turn"; }
+  std::string ClassNameText() const override { return kClassName; }
   std::string ClassDisplayName() const override { return "Body"; }
   Class_ID ClassID() const override { return kBodyControllerClassId; }
   ReferenceTarget* Clone(RemapDir& remap) override;
   IOResult Load(ILoad& load) override;
 
-  int NumRefs() const override { return kFirstTrackSlot + kTrackCount; }
+  int NumRefs() const override { return kFirstTrackSlot + kBodyTrackCount; }
   ReferenceTarget* GetReference(int slot) const override;
   void SetReference(int slot, ReferenceTarget* target) override;
 
-  int NumSubs() const override { return kTrackCount; }
+  int NumSubs() const override { return kBodyTrackCount; }
   Control* SubAnim(int index) const override;
   std::string SubAnimName(int index) const override;
 
@@ -48,12 +50,12 @@ class BodyTrackController final : public FigureController {
 
  private:
   static constexpr int kFirstTrackSlot = 1;
-  static constexpr int kTrackCount = 3;
+  static constexpr int kBodyTrackCount = 3;
 
   bool IsWhole() const override;
   SlaveTrackController& Slave(BodyPart track) const;
 
-  std::array<SlaveTrackController*, kTrackCount> tracks_{};  ///< Vertical, Horizontal, Turning.
+  std::array<SlaveTrackController*, kBodyTrackCount> tracks_{};  ///< Vertical, Horizontal, Turning.
 };
 
 }  // namespace vantor::tav

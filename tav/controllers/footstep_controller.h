@@ -21,7 +21,12 @@ namespace vantor::tav {
 using FootstepDeleteCallback = DeleteCallback;
 
 /// The times written on the footsteps' blocks. The values are those of the dialog's radio buttons.
-enum class StepLabels { kStarts = 1119, kStartsAndEnds = 1120, kDurations = 1121, kDoubleSupport = 1123 };
+enum class StepLabels {
+  kStarts = 1119,
+  kStartsAndEnds = 1120,
+  kDurations = 1121,
+  kDoubleSupport = 1123
+};
 
 /// What the track view shows and edits.
 struct FootstepTrackOptions {

@@ -26,6 +26,7 @@ class SlaveTrackController final : public FigureController {
   SlaveTrackController() = default;
   /// `canFollow` gives it the second reference.
   SlaveTrackController(FigureMaster& master, BodyPart part, int link, bool canFollow);
+  ~SlaveTrackController() override;
 
   BodyPart Part() const { return part_; }
   int Link() const { return link_; }
@@ -118,6 +119,7 @@ class SlaveTrackController final : public FigureController {
   BodyPart part_ = BodyPart::kLeftArm;
   int link_ = 0;
   bool canFollow_ = false;
+  Node* followed_ = nullptr;  ///< The master has it too, for the whole limb.
   int currentKey_ = 0;
 };
 

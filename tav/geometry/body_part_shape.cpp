@@ -126,7 +126,8 @@ ShapeBuilder MakeOctagon(float r) {
   const float c = r * std::cos(0.785398163375f);
   ShapeBuilder shape;
   const int centre = shape.AddVertex({0, 0, 0});
-  for (const auto& [x, y] : {std::pair{r, 0.f}, {c, c}, {0, r}, {-c, c}, {-r, 0}, {-c, -c}, {0, -r}, {c, -c}}) {
+  for (const auto& [x, y] :
+       {std::pair{r, 0.f}, {c, c}, {0, r}, {-c, c}, {-r, 0}, {-c, -c}, {0, -r}, {c, -c}}) {
     shape.AddVertex({x, y, 0});
   }
   for (int i = 1; i <= 8; ++i) {
@@ -137,10 +138,22 @@ ShapeBuilder MakeOctagon(float r) {
 
 ShapeBuilder MakePlate(bool flip) {
   static const std::array<Point3, 16> kVertices = {{
-      {1, 0.09f, -0.11f}, {0.6f, 0.17f, -0.11f}, {0.6f, 0.17f, 0.11f}, {1, 0.09f, 0.11f},
-      {0.2f, 0.2f, -0.11f}, {0.2f, 0.2f, 0.11f}, {0, 0.12f, -0.08f}, {0, 0.12f, 0.08f},
-      {0, -0.12f, -0.08f}, {0, -0.12f, 0.08f}, {0.2f, -0.2f, -0.11f}, {0.2f, -0.2f, 0.11f},
-      {0.4f, -0.2f, -0.11f}, {0.4f, -0.2f, 0.11f}, {1, -0.09f, -0.11f}, {1, -0.09f, 0.11f},
+      {1, 0.09f, -0.11f},
+      {0.6f, 0.17f, -0.11f},
+      {0.6f, 0.17f, 0.11f},
+      {1, 0.09f, 0.11f},
+      {0.2f, 0.2f, -0.11f},
+      {0.2f, 0.2f, 0.11f},
+      {0, 0.12f, -0.08f},
+      {0, 0.12f, 0.08f},
+      {0, -0.12f, -0.08f},
+      {0, -0.12f, 0.08f},
+      {0.2f, -0.2f, -0.11f},
+      {0.2f, -0.2f, 0.11f},
+      {0.4f, -0.2f, -0.11f},
+      {0.4f, -0.2f, 0.11f},
+      {1, -0.09f, -0.11f},
+      {1, -0.09f, 0.11f},
   }};
   // The outlines of the two sides, anticlockwise about z.
   constexpr std::array kLow = {0, 1, 4, 6, 8, 10, 12, 14};
@@ -168,27 +181,45 @@ std::optional<ShapeBuilder> MakeShape(const BodyPartShape& shape) {
   const float s2 = shape.secondSize;
   switch (shape.kind) {
     using enum ShapeKind;
-    case kBox: return MakeBox({0, -s1, -s2}, {1, s1, s2}, shape.flip);
-    case kHead: return MakeHead();
-    case kPlate: return MakePlate(shape.flip);
-    case kDigit: return MakeBox({0, 0, -s1}, {1, 2 * s1, s1}, shape.flip);
-    case kOctahedron: return MakeOctahedron(s1);
+    case kBox:
+      return MakeBox({0, -s1, -s2}, {1, s1, s2}, shape.flip);
+    case kHead:
+      return MakeHead();
+    case kPlate:
+      return MakePlate(shape.flip);
+    case kDigit:
+      return MakeBox({0, 0, -s1}, {1, 2 * s1, s1}, shape.flip);
+    case kOctahedron:
+      return MakeOctahedron(s1);
     case kWaist:
     case kMidriff:
     case kChest:
-    case kShoulders: return MakeFixedSpineBlock(shape.kind, shape.flip);
-    case kSpineBlock: return MakeSpineBlock(shape.spineLink, shape.spineLinkCount, shape.flip);
-    case kOctagon: return MakeOctagon(s1);
-    case kFoot: return MakeFoot(s1, s2, shape.flip);
-    case kPelvis: return MakeBox({-s2, -s1, -0.5f}, {s2, s1, 0.5f}, shape.flip);
-    case kLeftThigh: return MakeLeftThigh();
-    case kRightThigh: return Mirrored(MakeLeftThigh());
-    case kLeftCalf: return MakeLeftCalf();
-    case kRightCalf: return Mirrored(MakeLeftCalf());
-    case kLeftUpperArm: return Mirrored(MakeRightUpperArm());
-    case kRightUpperArm: return MakeRightUpperArm();
-    case kLeftForearm: return Mirrored(MakeRightForearm());
-    case kRightForearm: return MakeRightForearm();
+    case kShoulders:
+      return MakeFixedSpineBlock(shape.kind, shape.flip);
+    case kSpineBlock:
+      return MakeSpineBlock(shape.spineLink, shape.spineLinkCount, shape.flip);
+    case kOctagon:
+      return MakeOctagon(s1);
+    case kFoot:
+      return MakeFoot(s1, s2, shape.flip);
+    case kPelvis:
+      return MakeBox({-s2, -s1, -0.5f}, {s2, s1, 0.5f}, shape.flip);
+    case kLeftThigh:
+      return MakeLeftThigh();
+    case kRightThigh:
+      return Mirrored(MakeLeftThigh());
+    case kLeftCalf:
+      return MakeLeftCalf();
+    case kRightCalf:
+      return Mirrored(MakeLeftCalf());
+    case kLeftUpperArm:
+      return Mirrored(MakeRightUpperArm());
+    case kRightUpperArm:
+      return MakeRightUpperArm();
+    case kLeftForearm:
+      return Mirrored(MakeRightForearm());
+    case kRightForearm:
+      return MakeRightForearm();
   }
   return std::nullopt;
 }

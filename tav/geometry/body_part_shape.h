@@ -46,6 +46,11 @@ struct BodyPartShape {
   bool flip = false;  ///< Turns the plate and the shapes made of blocks inside out.
 };
 
+/// The signs of the Body node and the footsteps node, which are no part of the picture.
+constexpr bool IsMarkerShape(ShapeKind kind) {
+  return kind == ShapeKind::kOctahedron || kind == ShapeKind::kOctagon;
+}
+
 /// Whether a stored number is a shape kind. 12 and 13 count as kinds, though they have no mesh.
 bool IsShapeKind(std::int32_t number);
 

@@ -21,7 +21,8 @@ bool ShapeBuilder::HasVertices(std::span<const int> corners) const {
   return std::ranges::all_of(corners, [&](int corner) { return corner < VertexCount(); });
 }
 
-void ShapeBuilder::AddTriangle(std::array<int, 3> corners, int group, std::array<bool, 3> visibleEdges) {
+void ShapeBuilder::AddTriangle(std::array<int, 3> corners, int group,
+                               std::array<bool, 3> visibleEdges) {
   if (assert1(HasVertices(corners))) mesh_.faces.push_back({corners, visibleEdges, MaskOf(group)});
 }
 

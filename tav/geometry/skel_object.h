@@ -43,7 +43,8 @@ class SkelObject final : public GeomObject {
   void DisplayMesh(TimeValue t, Node& node, Viewport& viewport) override;
   bool HitTestMesh(TimeValue t, Node& node, const HitRegion& region, PickFlags flags,
                    Viewport& viewport) override;
-  void SnapMesh(TimeValue t, Node& node, SnapInfo& snap, ViewPoint pixel, Viewport& viewport) override;
+  void SnapMesh(TimeValue t, Node& node, SnapInfo& snap, ViewPoint pixel,
+                Viewport& viewport) override;
   Box3 WorldBoundBox(TimeValue t, Node& node) override;
   Box3 LocalBoundBox(TimeValue t) override;
   std::optional<RayHit> RayIntersect(TimeValue t, const Ray& ray) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "tav/master/axis_permissions.h"
 #include "tav/master/part_links.h"
@@ -20,6 +21,8 @@ enum class PageKind { kNone = 0, kBodyParts = 1, kFootsteps = 2 };
 
 /// The tracks that the Body node stands for, which follow from the tool in use.
 enum class BodyTracks { kNone = 0, kHorizontal = 1, kVertical = 2, kTurning = 3, kPosition = 4 };
+
+std::vector<BodyPart> TracksOf(BodyTracks tracks);
 
 struct PanelState {
   /// Set exactly while a master's pages are shown.

@@ -152,7 +152,7 @@ class FigureMaster final : public ReferenceTarget,
   /// Ends a drag in a viewport or in the track view: keys what was posed, checks what was moved.
   void EndPartDrag();
 
-  // ---- Keys and postures: keying.cpp ----
+  // ---- Keys and postures: keying.cpp, selected_keys.cpp ----
 
   /// Whether a key may be set; with `warn`, a refusal is explained.
   bool CanKeyAt(TimeValue t, bool warn) const;
@@ -358,7 +358,8 @@ class FigureMaster final : public ReferenceTarget,
   bool dragging = false;
   bool applyingDialog = false;  ///< `drag` is being repeated on keys.
 
-  /// The figure with its motion as the open hold recorded it; null when the hold has no such record.
+  /// The figure with its motion as the open hold recorded it; null when the hold has no such
+  /// record.
   const FigureRecord* undoCopy = nullptr;
 
   /// The track view's dialogs for this figure while they are open. They close with the master.
@@ -366,7 +367,10 @@ class FigureMaster final : public ReferenceTarget,
   Dialog* footstepTrackDialog = nullptr;
 
  private:
+  /// A copy of the record, as it will be once its creation is over.
+  std::unique_ptr<FigureRecord> FinishedCopy() const;
   void RewriteFollowKeys(BodyPart limb);
+  void RememberDrag(PartLink dragged, const TransformEdit& edit);
   void CheckMovedKeys();
   void KeyParts(const PartSet& parts, bool remove);
   bool RepeatDragOnKeys(BodyPart part);
@@ -376,6 +380,7 @@ class FigureMaster final : public ReferenceTarget,
   void ResizeLeg(BodyPart leg, int oldCount);
   void RemoveArms(bool changeRecord);
   void AddArms(bool changeRecord);
+  void StructureChanged();
 
   bool answering_ = false;  ///< `GetPartTransform` is further up the call stack.
   PartSet followRefreshDeferred_;

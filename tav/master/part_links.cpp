@@ -6,10 +6,14 @@ namespace vantor::tav {
 
 ChainRecord* ChainOfPart(FigureRecord& figure, BodyPart part) {
   switch (part) {
-    case BodyPart::kSpine: return &figure.spine;
-    case BodyPart::kTail: return &figure.tail;
-    case BodyPart::kNeck: return &figure.neck;
-    default: return nullptr;
+    case BodyPart::kSpine:
+      return &figure.spine;
+    case BodyPart::kTail:
+      return &figure.tail;
+    case BodyPart::kNeck:
+      return &figure.neck;
+    default:
+      return nullptr;
   }
 }
 
@@ -30,13 +34,19 @@ LinkRole LimbLinkRole(const FigureRecord& figure, BodyPart part, int link) {
 int NodeCount(const FigureRecord& figure, BodyPart part) {
   switch (part) {
     using enum BodyPart;
-    case kRightFingerEnds: return figure.NumFingers(kRight);
-    case kLeftFingerEnds: return figure.NumFingers(kLeft);
-    case kLeftToeEnds: return figure.NumToes(kLeft);
-    case kRightToeEnds: return figure.NumToes(kRight);
+    case kRightFingerEnds:
+      return figure.NumFingers(kRight);
+    case kLeftFingerEnds:
+      return figure.NumFingers(kLeft);
+    case kLeftToeEnds:
+      return figure.NumToes(kLeft);
+    case kRightToeEnds:
+      return figure.NumToes(kRight);
     case kTailEnd:
-    case kHeadEnd: return 1;
-    default: return figure.NumLinks(part) * (IsDigitPart(part) ? figure.NumDigits(part) : 1);
+    case kHeadEnd:
+      return 1;
+    default:
+      return figure.NumLinks(part) * (IsDigitPart(part) ? figure.NumDigits(part) : 1);
   }
 }
 

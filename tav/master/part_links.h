@@ -19,6 +19,11 @@ struct PartLink {
   bool operator==(const PartLink&) const = default;
 };
 
+/// Whether two numbers can be a part's code and a link of it.
+constexpr bool IsPartLink(int code, int link) {
+  return code >= 0 && code < kBodyPartCount && link >= 0 && link < kMaxPartLinks;
+}
+
 /// The parts with codes from `first` up to, but not including, `end`.
 constexpr auto PartsBetween(int first, int end) {
   return std::views::iota(first, end) |
@@ -30,9 +35,9 @@ constexpr auto AllParts() { return PartsBetween(0, kBodyPartCount); }
 
 /// One part for each timing graph: digits share their limb's, and the head shares the neck's.
 inline constexpr std::array kKeyedParts = {
-    BodyPart::kLeftArm, BodyPart::kRightArm,  BodyPart::kLeftLeg,    BodyPart::kRightLeg,
-    BodyPart::kSpine,   BodyPart::kTail,      BodyPart::kPelvis,     BodyPart::kVertical,
-    BodyPart::kHorizontal, BodyPart::kTurning, BodyPart::kNeck};
+    BodyPart::kLeftArm,    BodyPart::kRightArm, BodyPart::kLeftLeg, BodyPart::kRightLeg,
+    BodyPart::kSpine,      BodyPart::kTail,     BodyPart::kPelvis,  BodyPart::kVertical,
+    BodyPart::kHorizontal, BodyPart::kTurning,  BodyPart::kNeck};
 
 /// The limbs that can follow an object, in the order of their slots.
 inline constexpr std::array kFollowLimbs = {BodyPart::kLeftArm, BodyPart::kRightArm,
@@ -103,7 +108,9 @@ struct LinkTable {
 enum class LinkRole { kUpper = 0, kLower = 1, kEnd = 2, kClavicle = 3, kExtra = 4 };
 
 /// The arm or leg record of a limb part; null for any other.
-inline LimbRecord* LimbOfPart(FigureRecord& figure, BodyPart part) { return figure.TrackLimb(part); }
+inline LimbRecord* LimbOfPart(FigureRecord& figure, BodyPart part) {
+  return figure.TrackLimb(part);
+}
 
 /// The spine, tail or neck record; null for any other part.
 ChainRecord* ChainOfPart(FigureRecord& figure, BodyPart part);

@@ -34,7 +34,9 @@ struct Turn {
   float Angle() const { return 2 * HalfAngle(); }
   float AngleAbout(Axis other) const { return other == axis ? Angle() : 0; }
   /// `orientation` with this turn made in its own axes.
-  Vec4 Applied(const Vec4& orientation) const { return QuatProduct(QuatInverse(quat), orientation); }
+  Vec4 Applied(const Vec4& orientation) const {
+    return QuatProduct(QuatInverse(quat), orientation);
+  }
 };
 
 std::optional<Turn> AsTurn(const Quat& q) {
@@ -58,7 +60,8 @@ bool IsPlanted(const FigureRecord& figure, const LimbRecord& leg, TimeValue t) {
 void Replant(FigureRecord& figure, LimbRecord& leg, TimeValue t) {
   LimbUpdateEndOrientation(leg, figure.bodyMatrix);
   Vec4 ankle;
-  AniPlantLeg(figure, leg.side, t, Placement::kStoredPivots, leg.end.pivot, leg.end.pivotKept, ankle);
+  AniPlantLeg(figure, leg.side, t, Placement::kStoredPivots, leg.end.pivot, leg.end.pivotKept,
+              ankle);
   LimbReachFor(leg, ankle);
 }
 

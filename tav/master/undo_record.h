@@ -39,6 +39,7 @@ class FigureUndoRecord final : public RestoreObj {
 
   std::unique_ptr<State> Capture() const;
   void Apply(const State& state);
+  void RefreshPages() const;
   void ShowPlacingPrompt() const;
   void WithdrawUndoCopy();
 
@@ -54,5 +55,8 @@ void CopyPoseAndStructure(FigureRecord& to, const FigureRecord& from);
 
 /// That and the motion. The reference copy of `to` becomes out of date.
 void CopyWholeFigure(FigureRecord& to, const FigureRecord& from);
+
+/// What the end of creation does to a figure: its posture becomes the pose of figure mode.
+void FinishCreatedPose(FigureRecord& figure);
 
 }  // namespace vantor::tav
