@@ -18,9 +18,6 @@
 namespace vantor::tav {
 namespace {
 
-/// The share of the spine's lean by which the hips give way, at a balance factor of 1.
-constexpr float kUpperBodyMass = 0.7f;
-
 bool IsAnimated(const auto& track) { return track.Count() > 1; }
 
 bool AreAnimated(const std::array<LimbRecord, kSideCount>& limbs) {

@@ -14,6 +14,9 @@
 
 namespace vantor::tav {
 
+/// The share of the spine's lean by which the hips give way, at a balance factor of 1.
+inline constexpr float kUpperBodyMass = 0.7f;
+
 /// Poses the whole figure, with `time` held to the motion. A track of fewer than two keys keeps its
 /// current value. False, with nothing posed, when the body path has no keys.
 bool AniEvaluateFigure(FigureRecord& figure, TimeValue time, Placement kind);

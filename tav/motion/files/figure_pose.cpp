@@ -4,6 +4,7 @@
 
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/figure/body_moves.h"
+#include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_record.h"
 #include "tav/motion/limbs/limb_kinematics.h"
 #include "tav/motion/math/quaternion.h"
@@ -32,12 +33,11 @@ void CopyPose(FigureRecord& figure, Direction direction) {
 /// Places the body and its spine as in figure mode. Returns the share of the pelvis offset that
 /// balances the spine's lean.
 Vec4 PoseTrunk(FigureRecord& figure) {
-  constexpr double kSpineWeight = 0.7;
   QuatToMat4(figure.rotKey.quat, figure.bodyMatrix);
   figure.bodyMatrix.SetOrigin(figure.horizKey.position);
   AttachChain(figure, figure.spine);
   ChainUpdateFrames(figure.spine, /*absolute=*/true);
-  return OnGround(figure.spine.centre) * (figure.figureScale * kSpineWeight);
+  return OnGround(figure.spine.centre) * (figure.figureScale * kUpperBodyMass);
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ inline constexpr int kVersionWithStepSnapshot = 10;   ///< the step snapshot and
 inline constexpr int kVersionWithDynamicsBlend = 11;  ///< the vertical keys' last value
 inline constexpr int kVersionWithPlacements = 12;     ///< the footsteps' placement matrices
 
-/// The length of a frame in the files that count in frames.
-inline constexpr int kTicksPerOldFrame = 160;
-
 /// During a load, 0 until the version chunk has been read; otherwise `kCurrentFileVersion`.
 inline int MotionFileVersion = kCurrentFileVersion;
 

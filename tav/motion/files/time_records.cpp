@@ -4,6 +4,7 @@
 
 #include "tav/motion/files/fields.h"
 #include "tav/motion/files/file_version.h"
+#include "tav/motion/tracks/motion_services.h"
 
 namespace vantor::tav {
 namespace {
@@ -11,7 +12,9 @@ namespace {
 constexpr int kLeastPointValues = 7;
 constexpr int kContactValues = 3;
 
-int TicksPerStoredUnit() { return MotionFileVersion >= kVersionWithTicks ? 1 : kTicksPerOldFrame; }
+int TicksPerStoredUnit() {
+  return MotionFileVersion >= kVersionWithTicks ? 1 : kNominalTicksPerFrame;
+}
 
 void TimeField(FieldIo auto io, auto& time) {
   const int latest = kLatestStoredTime / TicksPerStoredUnit();
@@ -51,7 +54,7 @@ void WriteTimingGraph(const TimingGraph& graph, MotionStream& stream) {
 }
 
 void GraphFramesToTicks(TimingGraph& graph) {
-  for (GraphPoint& point : graph.EditPoints()) point.frame *= kTicksPerOldFrame;
+  for (GraphPoint& point : graph.EditPoints()) point.frame *= kNominalTicksPerFrame;
   ComputeGraphHandles(graph);
 }
 

@@ -18,7 +18,7 @@ inline constexpr TimeValue kLatestStoredTime = 1 << 28;
 void ReadTimingGraph(TimingGraph& graph, MotionStream& stream);
 void WriteTimingGraph(const TimingGraph& graph, MotionStream& stream);
 
-/// Converts a graph that counts in frames of `kTicksPerOldFrame`.
+/// Converts a graph that counts in frames of `kNominalTicksPerFrame`.
 void GraphFramesToTicks(TimingGraph& graph);
 
 /// Whether the contacts name real footsteps is for `FootScoresConsistent` to say.
