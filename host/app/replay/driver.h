@@ -19,7 +19,9 @@
 #include "host/app/user_error.h"
 #include "host/app/viewport/view_name.h"
 #include "host/app/window/panel_tab.h"
+#include "host/geom/interval.h"
 #include "host/geom/point3.h"
+#include "host/scene/transform_edit.h"
 #include "host/ui/command_mode.h"
 #include "host/ui/transform_settings.h"
 
@@ -42,6 +44,9 @@ struct TrackGrip {
   ModifierKeys keys = {};
   DragEnd end = DragEnd::kRelease;
 };
+
+/// Throws UserError for a frame beyond those that a person may type.
+TimeValue TimeOfFrame(double frame);
 
 class Driver {
  public:
@@ -114,6 +119,8 @@ class Driver {
   /// angle above the ground.
   void Orbit(float bearing, float elevation);
   void Shade(View view, bool shaded);
+  /// Shows one viewport alone, or all four again.
+  void Maximize(std::optional<View> view);
   /// Has the perspective viewport look through a camera's node.
   void LookThrough(std::string_view camera);
 
@@ -200,10 +207,24 @@ class Driver {
 
  private:
   bool NextWaitingAction();
+  /// Throws if a modal dialog keeps a person from the window; otherwise brings it up to date.
+  void Reach();
+  /// Reach, the command, and Settle.
+  void Do(const std::function<void()>& command);
+  /// A command of the menus and tool bars; a switch is left alone if it is `on` already.
+  void Trigger(std::string_view action, std::optional<bool> on = {});
+  /// Makes the viewport active, with the points in sight.
+  ViewportWidget& Face(View view, std::initializer_list<Point3> points);
+  /// Chooses a transform tool, and returns the axes that it will work on.
+  Matrix3 TakeUp(CommandId tool);
+  /// `change` is not zero on the axes that the edit needs.
+  void Transform(CommandId tool, Point3 change, const TransformEdit& edit);
 
   MainWindow& window_;
   std::deque<std::function<void()>> waitingActions_;
   std::vector<std::string> messages_;
+  std::optional<UserError> refusal_;
+  bool leftIsDown_ = false;
 };
 
 }  // namespace vantor::app
