@@ -140,7 +140,7 @@ class Flight {
 
   Demand Bounce(TimeValue t) const {
     const float drop = Landing().pelvisHeight - path_.keys[next_.startKey].pelvisHeight;
-    const float speed = std::max(period_.landingSpeed, next_.takeoffSpeed);
+    const float speed = AirLargerFloat(period_.landingSpeed, next_.takeoffSpeed);
     const float softest = std::abs(drop) + kSoftBounceTicks * speed;
     const float stiffest = kStiffBounceShare * figure_.leg[kRight].limbLength;
     const float depth = mth_lerp_float(softest, stiffest, Landing().ballisticTension);

@@ -9,9 +9,6 @@
 namespace vantor::tav {
 namespace {
 
-/// The dip is at least this many times the difference between the two heights.
-constexpr float kDepthOverDrop = 1.2f;
-
 /// The ticks left to the half that needs fewer, given how much ground it and the other can cover.
 /// It keeps two frames, or one when the whole contact is under four.
 TimeValue ShortenedHalf(float ownCover, float otherCover, TimeValue duration) {

@@ -14,6 +14,11 @@ namespace vantor::tav {
 /// Below this exponent a half would have to keep its full speed to the very bottom.
 inline constexpr float kLeastBounceExponent = 0.01f;
 
+/// The dip is at least this many times the difference between the two heights.
+inline constexpr float kDepthOverDrop = 1.2f;
+
+constexpr float AirLargerFloat(float a, float b) { return a <= b ? b : a; }
+
 /// Height relative to the landing, `elapsed` ticks into a contact of `duration` ticks that should
 /// dip `depth` below the take-off. The dip is made shallower where the speeds cannot carry it.
 float AirBounceOffset(float landingSpeed, float takeoffSpeed, float drop, float depth,

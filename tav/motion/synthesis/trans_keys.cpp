@@ -87,8 +87,7 @@ void BuildTransKey(FigureRecord& figure, int side, int k) {
   LimbRecord& leg = figure.leg[side];
   LimbKey& key = leg.path.keys[k];
   int lift = 0, touch = 0;
-  AutoTransBracket(leg.path, k, lift, touch);
-  if (IsWholeSwing(leg.path, lift, touch)) {
+  if (FindWholeSwing(leg.path, k, lift, touch)) {
     CopyLimbKey(leg.curpos, key);
     PoseBetweenBracket(leg, k, lift, touch);
     CopyLimbKey(key, leg.curpos);
@@ -107,8 +106,7 @@ void RefitTransKey(FigureRecord& figure, int side, int k) {
   LimbRecord& leg = figure.leg[side];
   LimbPath& path = leg.path;
   int lift = 0, touch = 0;
-  AutoTransBracket(path, k, lift, touch);
-  if (!IsWholeSwing(path, lift, touch)) return;
+  if (!FindWholeSwing(path, k, lift, touch)) return;
 
   AutoPlaceTransKey(figure, side, k, lift, touch);
   CopyLimbKey(leg.curpos, path.keys[k]);
@@ -133,6 +131,11 @@ void AutoTransBracket(const LimbPath& path, int k, int& lift, int& touch) {
   lift = touch = k;
   while (lift > 0 && path.keys[lift].state != FootState::kLift) --lift;
   while (touch + 1 < path.Count() && path.keys[touch].state != FootState::kTouch) ++touch;
+}
+
+bool FindWholeSwing(const LimbPath& path, int k, int& lift, int& touch) {
+  AutoTransBracket(path, k, lift, touch);
+  return IsWholeSwing(path, lift, touch);
 }
 
 float SwingFraction(const LimbPath& path, int k, int lift, int touch) {
@@ -203,8 +206,7 @@ void AutoSetTransKey(FigureRecord& figure, int leg, int k) {
   const LimbPath& path = figure.leg[leg].path;
   if (path.keys[k].state != FootState::kTrans) return;
   int lift = 0, touch = 0;
-  AutoTransBracket(path, k, lift, touch);
-  if (IsWholeSwing(path, lift, touch)) {
+  if (FindWholeSwing(path, k, lift, touch)) {
     AutoMeasureTransKey(figure, leg, k, lift, touch);
   } else {
     AutoDefaultTransKey(figure, leg, k);

@@ -18,6 +18,9 @@ struct LimbRecord;
 /// The lift key before trans key `k` and the touch key after it, or the path's ends.
 void AutoTransBracket(const LimbPath& path, int k, int& lift, int& touch);
 
+/// `AutoTransBracket`, and whether it found both keys.
+[[nodiscard]] bool FindWholeSwing(const LimbPath& path, int k, int& lift, int& touch);
+
 /// How far trans key `k` lies from key `lift` to key `touch`, in time.
 float SwingFraction(const LimbPath& path, int k, int lift, int touch);
 

@@ -101,6 +101,25 @@ double Wave(double time, double period, double shift = 0) {
   return std::cos(time * 2 * std::numbers::pi / period + shift);
 }
 
+/// The posture of the tail's wave at key number `key`.
+void PoseTailWave(ChainRecord& tail, int key, float amplitude) {
+  constexpr double kPeriod = 160;
+  constexpr int kKeysPerPeriod = 8;
+  const int links = ChainLinkCount(tail);
+  if (links == 0) return;
+
+  const double phase = kPeriod * (key % kKeysPerPeriod) / kKeysPerPeriod;
+  for (int value = 0; value < tail.valueCount; ++value) {
+    // The wave takes a quarter period to reach the tip, and grows on its way. A link's second and
+    // third angle go with the next link, a little later.
+    const int angle = value % kValuesPerChainLink;
+    const int station = value / kValuesPerChainLink + (angle > 0);
+    const double lag = station * kPeriod / (4 * links) + 2 * angle;
+    tail.values[value] =
+        static_cast<float>(Wave(phase - lag, kPeriod) * (station + 2) * amplitude / 10);
+  }
+}
+
 }  // namespace
 
 void AutoArmSwingKeys(const FootstepSequence& seq, FigureRecord& figure, int k) {
@@ -144,35 +163,22 @@ void AutoSpineHeadKeys(const FootstepSequence& seq, FigureRecord& figure, int k)
   InsertKeyInOrder(figure.headPath, figure.headKey, key.frame);
 }
 
-void PoseTailWave(ChainRecord& tail, int key, float amplitude) {
-  constexpr double kPeriod = 160;
-  constexpr int kKeysPerPeriod = 8;
-  const int links = ChainLinkCount(tail);
-  if (links == 0) return;
-
-  const double phase = kPeriod * (key % kKeysPerPeriod) / kKeysPerPeriod;
-  for (int value = 0; value < tail.valueCount; ++value) {
-    // The wave takes a quarter period to reach the tip, and grows on its way. A link's second and
-    // third angle go with the next link, a little later.
-    const int angle = value % kValuesPerChainLink;
-    const int station = value / kValuesPerChainLink + (angle > 0);
-    const double lag = station * kPeriod / (4 * links) + 2 * angle;
-    tail.values[value] =
-        static_cast<float>(Wave(phase - lag, kPeriod) * (station + 2) * amplitude / 10);
-  }
-}
-
-void AutoSwingSecondChain(FigureRecord& figure) {
-  constexpr float kFirstAmplitude = 0.3f, kAmplitude = 0.2f;
+void SwingTail(FigureRecord& figure, const std::function<float(TimeValue)>& amplitudeAt) {
   ChainRecord& tail = figure.tail;
   double t = 0;
   for (int key = 0; t < figure.endFrame; ++key) {
-    PoseTailWave(tail, key, key == 0 ? kFirstAmplitude : kAmplitude);
-    InsertKeyInOrder(tail.path, tail.values, static_cast<TimeValue>(t));
+    const auto tick = static_cast<TimeValue>(t);
+    PoseTailWave(tail, key, amplitudeAt(tick));
+    InsertKeyInOrder(tail.path, tail.values, tick);
     // Two waves that never fall into step space the keys 9 to 15 frames apart.
     t += kNominalTicksPerFrame * (12 + Wave(t, 100, 50) + 2 * Wave(t, 70));
   }
   InsertKeyInOrder(tail.path, tail.values, figure.endFrame);
+}
+
+void AutoSwingSecondChain(FigureRecord& figure) {
+  constexpr float kFlick = 0.3f, kSteady = 0.2f;
+  SwingTail(figure, [](TimeValue t) { return t == 0 ? kFlick : kSteady; });
 }
 
 }  // namespace vantor::tav

@@ -5,11 +5,13 @@
 
 #pragma once
 
+#include <functional>
+
+#include "host/geom/interval.h"
 #include "tav/motion/footsteps/footstep_sequence.h"
 
 namespace vantor::tav {
 
-struct ChainRecord;
 struct LimbRecord;
 
 /// Appends a key to both arms if foot key `k` is an extreme of their swing: a touch-down in a walk,
@@ -23,10 +25,11 @@ void AutoVaryHand(LimbRecord& arm, int n);
 /// two-footed take-off, the landing of a freeform span, or an end of the motion.
 void AutoSpineHeadKeys(const FootstepSequence& seq, FigureRecord& figure, int k);
 
-/// Gives the tail the posture that its wave has at key number `key`; eight keys make a period.
-void PoseTailWave(ChainRecord& tail, int key, float amplitude);
+/// Adds to the tail's keys a slow wave that runs from root to tip for the whole motion, as strong
+/// at each key as `amplitudeAt` says for its tick.
+void SwingTail(FigureRecord& figure, const std::function<float(TimeValue)>& amplitudeAt);
 
-/// Adds to the tail's keys a slow wave that runs from root to tip for the whole motion.
+/// `SwingTail`, starting with a flick and steady from then on.
 void AutoSwingSecondChain(FigureRecord& figure);
 
 }  // namespace vantor::tav
