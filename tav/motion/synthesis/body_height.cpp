@@ -43,8 +43,9 @@ struct Stance {
   float height = 0;
   float ground = 0;
 
+  /// Measured from the ground, so that a knee bends alike on a roof and in a cellar.
   Stance Lowered(FootState state) const {
-    return {kCarryingShare[static_cast<int>(state)] * height, ground};
+    return {mth_lerp_float(ground, height, kCarryingShare[static_cast<int>(state)]), ground};
   }
 };
 

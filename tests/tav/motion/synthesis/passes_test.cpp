@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "tav/motion/figure/figure_tracks.h"
+#include "tav/motion/limbs/end_pose.h"
 #include "tav/motion/synthesis/body_height.h"
 #include "tav/motion/synthesis/body_keys.h"
 #include "tav/motion/synthesis/body_lean.h"
@@ -22,7 +24,7 @@
 namespace vantor::tav {
 namespace {
 
-using enum FootState;
+using FootState::kLift, FootState::kPlant, FootState::kTouch, FootState::kTrans;
 
 TEST(FootPitchForReach, PutsTheHeelAtTheGoalDistance) {
   const Vec4 toe{10, 5, -20};
@@ -59,13 +61,14 @@ TEST(AutoBodyHeight, FollowsTheLegThatCarries) {
     float share;
     int trailing = kNoTrailingLeg;
   };
-  // Far above and below the ground as well, where a minimum that starts from a guess would fail.
+  // The same far above and far below the origin.
   for (const float ground : {0.f, 5000.f, -5000.f}) {
     const auto figure = NewFigure();
     FootCreateStandingPair(*figure, 0, ground, 0, 0, 20, kLeft);
     figure->steps[kLeft].loc.x = 120;  // A leg of 200 reaches it from 160 up.
     InsertKeyInOrder(figure->path, {}, 0);
-    const std::array stretched = {ground + 9 + 200, ground + 9 + 160};
+    for (LimbRecord& leg : figure->Legs()) LimbSetEndAngles(leg, 0, 0, 0);
+    const std::array stretched = {9 + 200, 9 + 160};
 
     for (const Case& c : {Case{kTouch, kTouch, kWalking, kLeft, 0.97f},
                           {kPlant, kPlant, kWalking, kRight, 0.99f},
@@ -79,7 +82,7 @@ TEST(AutoBodyHeight, FollowsTheLegThatCarries) {
       int side = 9;
       float scale = 0, reference = 1;
       AutoBodyHeight(*figure, c.right, c.left, c.gait, side, scale, 0, false, reference);
-      EXPECT_NEAR(figure->bodyMatrix.Origin().y, c.share * stretched[c.carrier], 0.01);
+      EXPECT_NEAR(figure->bodyMatrix.Origin().y, ground + c.share * stretched[c.carrier], 0.01);
       EXPECT_EQ(side, c.trailing);
       EXPECT_EQ(reference, ground);
     }
@@ -151,12 +154,16 @@ TEST(TransKeys, ASwingThatWouldCutTheGroundIsRaisedUnlessKept) {
     LimbRecord& leg = figure->leg[kLeft];
     const int k = GraphKeyIndexAtFrame(leg.path.graph, figure->steps.Contact(4).End()) + 1;
     const LimbKey before = leg.path.keys[k];
-    leg.path.keys[k].swingShape.y = -1;
+    leg.path.keys[k].swingShape = {0.7f, -1, 0};
 
     AutoRefitTransKeys(*figure, 0, figure->endFrame);
 
-    EXPECT_EQ(leg.path.keys[k].pos == before.pos && keep, keep);
-    EXPECT_NEAR(leg.path.keys[k].pos.x, before.pos.x, 1) << "it was at the least height already";
+    if (keep) {
+      EXPECT_EQ(leg.path.keys[k].pos, before.pos);
+    } else {
+      const float touching = EvaluateSwingingFoot(*figure, kLeft, leg.path.Frame(k));
+      EXPECT_NEAR(leg.curpos.figureEnd.y, 1.2 * touching, 0.01);
+    }
   }
 }
 
@@ -167,6 +174,7 @@ TEST(BodyKeys, ARangeIsMadeAnewAndStaysInTimeOrder) {
   for (Footstep& step : figure->steps.footsteps) step.loc.z += 30;
 
   AniBodyKeysInRange(figure->steps, *figure, 0, frames[4]);
+  AniSnapKeysToFrames(*figure);
 
   EXPECT_EQ(FramesOf(*figure, BodyPart::kHorizontal), frames);
   EXPECT_EQ(FramesOf(*figure, BodyPart::kTurning), frames);
