@@ -44,7 +44,7 @@ float SwingClearance(const FigureRecord& figure, const LimbPath& path, int k) {
 
   int lift = 0, touch = 0;
   AutoTransBracket(path, k, lift, touch);
-  const Clearance& clearance = path.keys[lift].gaitState == GaitState::kFlight     ? kRunning
+  const Clearance& clearance = path.keys[lift].gaitState == GaitState::kFlight        ? kRunning
                                : HorizontalForwardAtFrame(figure.path, path.Frame(k)) ? kForward
                                                                                       : kOtherwise;
   return SwingFraction(path, k, lift, touch) >= kLate ? clearance.late : clearance.early;

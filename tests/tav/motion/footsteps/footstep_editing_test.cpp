@@ -1,13 +1,13 @@
 #include "tav/motion/footsteps/footstep_editing.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/footsteps/gait.h"
 #include "tests/tav/motion/footsteps/scores.h"
@@ -141,7 +141,13 @@ TEST(NewStepStart, FollowsTheGait) {
   };
   // The new footstep lasts 10 frames, with 2 of overlap or 7 of flight.
   for (const Case& c : {
-           Case{"overlaps the other foot", kWalk, {kRight, 0, 10}, {kLeft, 8, 18}, kRight, false, 16},
+           Case{"overlaps the other foot",
+                kWalk,
+                {kRight, 0, 10},
+                {kLeft, 8, 18},
+                kRight,
+                false,
+                16},
            {"needs time to swing", kWalk, {kRight, 0, 10}, {kLeft, 1, 11}, kRight, false, 16},
            {"steps twice", kWalk, {kRight, 0, 10}, {kLeft, 8, 18}, kLeft, false, 24},
            {"flies from the last lift", kRun, {kRight, 0, 10}, {kLeft, 8, 18}, kRight, false, 25},
@@ -151,8 +157,9 @@ TEST(NewStepStart, FollowsTheGait) {
            {"leaves a pair", kJump, {kRight, 0, 10}, {kLeft, 0, 10}, kRight, false, 17},
        }) {
     FootstepSequence seq = SequenceOf({c.right, c.left});
-    EXPECT_EQ(FootNewStepStart(seq, 2, c.leg, c.gait, Ticks(7), Ticks(10), Ticks(2), false, c.newJump),
-              Ticks(c.start))
+    EXPECT_EQ(
+        FootNewStepStart(seq, 2, c.leg, c.gait, Ticks(7), Ticks(10), Ticks(2), false, c.newJump),
+        Ticks(c.start))
         << c.what;
     EXPECT_EQ(FootNewStepStart(seq, 0, c.leg, c.gait, 0, 0, 0, true, false), kNoStepToFollow);
   }
@@ -188,7 +195,8 @@ TEST(FootstepSequence, CopyTakesAllButTheFootKeys) {
 
 TEST(FootstepSequence, HeadingsTurnTheShortWayHoweverLarge) {
   FootstepSequence seq = RandomSequence(1, 5);
-  const std::array headings = {9.2831853f, -3.f, 1e30f, std::numeric_limits<float>::infinity(), 0.f};
+  const std::array headings = {9.2831853f, -3.f, 1e30f, std::numeric_limits<float>::infinity(),
+                               0.f};
   for (int i = 0; i < 5; ++i) seq[i].dir = headings[i];
 
   FootWrapHeadings(seq);
@@ -222,7 +230,9 @@ TEST(FootstepSequence, DamagedScoresAreFoundOut) {
            [](auto& seq) { seq.score[kLeft][0].locindex = -1; },
            [](auto& seq) { seq.score[kLeft][0].locindex = 0; },
            [](auto& seq) { seq.score[kLeft].clear(); },
-           [](auto& seq) { seq.score[kLeft].push_back({Ticks(50), Ticks(5), 2}); },
+           [](auto& seq) {
+             seq.score[kLeft].push_back({Ticks(50), Ticks(5), 2});
+           },
            [](auto& seq) { seq.score[kRight][1].dur = std::numeric_limits<TimeValue>::max(); },
            [](auto& seq) { seq.score[kRight][0].time = Ticks(99); },
            [](auto& seq) { seq[1].dir = std::numeric_limits<float>::quiet_NaN(); },

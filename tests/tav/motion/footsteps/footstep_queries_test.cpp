@@ -1,8 +1,8 @@
 #include "tav/motion/footsteps/footstep_queries.h"
 
-#include <gmock/gmock.h>
-
 #include <tuple>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/motion/footsteps/step_synthesis.h"
@@ -42,7 +42,8 @@ TEST(FootstepQueries, SearchesFindWhatAScanInSequenceOrderFinds) {
       TimeValue start = 0, end = 0;
       int step = 10, next = 0;
       const int flyingFrom = FirstStep(seq, [&](int s) {
-        return seq.freeform[s] && FootSpanAfterStep(seq, s, start, end, next) && start < t && t <= end;
+        return seq.freeform[s] && FootSpanAfterStep(seq, s, start, end, next) && start < t &&
+               t <= end;
       });
       spansFound += FootFreeformSpanAt(seq, t, start, end, step, next);
       ASSERT_EQ(step, flyingFrom);
@@ -54,8 +55,12 @@ TEST(FootstepQueries, SearchesFindWhatAScanInSequenceOrderFinds) {
 TEST(FootstepQueries, ALegIsPlantedBeforeItsFirstContactAndKeepsItsFootstepInTheAir) {
   using enum FootState;
   const FootstepSequence seq = SequenceOf({{kLeft, 0, 3}, {kRight, 5, 10}, {kRight, 20, 25}});
-  for (const auto& [frame, state, step] : {std::tuple{0, kPlant, 1}, {5, kTouch, 1}, {7, kPlant, 1},
-                                           {10, kLift, 1}, {19, kTrans, 1}, {20, kTouch, 2},
+  for (const auto& [frame, state, step] : {std::tuple{0, kPlant, 1},
+                                           {5, kTouch, 1},
+                                           {7, kPlant, 1},
+                                           {10, kLift, 1},
+                                           {19, kTrans, 1},
+                                           {20, kTouch, 2},
                                            {99, kTrans, 2}}) {
     EXPECT_EQ(FootLegPhaseAt(seq, kRight, Ticks(frame)), state) << frame;
     EXPECT_EQ(FootStepIndexAt(seq, kRight, Ticks(frame)), step) << frame;
@@ -137,7 +142,8 @@ TEST(FreeformSpans, TheMarkFollowsItsFlightWhenContactsAreRetimed) {
 
     FootRevalidateFreeform(seq);
 
-    EXPECT_EQ(std::pair(seq.freeform[0], seq.freeform[1]), std::pair(c.onRight, c.onLeft)) << c.what;
+    EXPECT_EQ(std::pair(seq.freeform[0], seq.freeform[1]), std::pair(c.onRight, c.onLeft))
+        << c.what;
   }
 }
 

@@ -54,8 +54,10 @@ TEST_F(FootstepSpans, APasteOnOneFootOfALandingReplacesBoth) {
 }
 
 TEST_F(FootstepSpans, APasteFailsWhenContactsOfOneLegMeet) {
-  EXPECT_FALSE(FootPasteSpan(SequenceOf({{kLeft, 0, 9}, {kRight, 2, 9}}), walk, 2, result, firstTimes));
-  EXPECT_TRUE(FootPasteSpan(SequenceOf({{kLeft, 0, 9}, {kRight, 3, 9}}), walk, 2, result, firstTimes));
+  EXPECT_FALSE(
+      FootPasteSpan(SequenceOf({{kLeft, 0, 9}, {kRight, 2, 9}}), walk, 2, result, firstTimes));
+  EXPECT_TRUE(
+      FootPasteSpan(SequenceOf({{kLeft, 0, 9}, {kRight, 3, 9}}), walk, 2, result, firstTimes));
 }
 
 TEST_F(FootstepSpans, AnInsertionKeepsWhatFollows) {

@@ -1,9 +1,9 @@
 #include "tav/motion/footsteps/gait.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/footsteps/footstep_dump.h"
 #include "tav/motion/footsteps/key_anchoring.h"
@@ -32,7 +32,8 @@ TEST(Gait, TwoWalkingStepsGiveFourPhasesAndStandAtBothEnds) {
 
   using Moment = std::tuple<TimeValue, FootState, FootState>;
   std::vector<Moment> keys;
-  for (const FootKey& key : seq.feetKeys) keys.emplace_back(key.frame, key.states[0], key.states[1]);
+  for (const FootKey& key : seq.feetKeys)
+    keys.emplace_back(key.frame, key.states[0], key.states[1]);
   EXPECT_THAT(keys, ElementsAre(Moment{0, kPlant, kTrans}, Moment{1280, kPlant, kTrans},
                                 Moment{2400, kPlant, kTouch}, Moment{2880, kPlant, kPlant},
                                 Moment{3200, kLift, kPlant}, Moment{4480, kTrans, kPlant},
@@ -51,7 +52,8 @@ TEST(Gait, PhasesSayWhichFeetAreDownAtEveryFrame) {
     ASSERT_EQ(seq.feetKeys.size(), 2 * seq.trans.size() - 1);
 
     for (TimeValue t = FootStartFrame(seq); t <= FootEndFrame(seq); t += Ticks(1)) {
-      const Transition& phase = *(std::ranges::upper_bound(seq.trans, t, {}, &Transition::start) - 1);
+      const Transition& phase =
+          *(std::ranges::upper_bound(seq.trans, t, {}, &Transition::start) - 1);
       int down = 0;
       for (int step = 0; step < seq.Count(); ++step) {
         if (t < seq.Contact(step).time || t >= seq.Contact(step).End()) continue;
@@ -108,7 +110,8 @@ TEST(KeyAnchoring, LegKeysKeepTheirPlaceInEveryPartOfTheStride) {
   FootstepSequence& seq = figure->steps;
   seq = GaitOf({{kLeft, 0, 100}, {kRight, 10, 20}, {kRight, 30, 40}});
   LimbPath& path = figure->leg[kRight].path;
-  for (const int frame : {0, 5, 10, 15, 20, 25, 40, 50, 70}) InsertKeyInOrder(path, {}, Ticks(frame));
+  for (const int frame : {0, 5, 10, 15, 20, 25, 40, 50, 70})
+    InsertKeyInOrder(path, {}, Ticks(frame));
   AnchorLegKeysToScores(seq, *figure);
 
   seq.score[kRight] = {{Ticks(20), Ticks(4), 1}, {Ticks(44), Ticks(10), 2}};

@@ -1,9 +1,9 @@
 #include "tav/motion/footsteps/path_shaping.h"
 
-#include <gmock/gmock.h>
-
 #include <numbers>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/figure/construction.h"
 #include "tav/motion/footsteps/footprint_placement.h"
@@ -128,6 +128,14 @@ TEST(MotionFitting, AFigureTwiceAsLargeTakesStepsTwiceAsLarge) {
   EXPECT_FLOAT_EQ(large->gravity, 2 * small->gravity);
   EXPECT_FLOAT_EQ(seq.footprintSize, 2 * AniFootprintSize(*small));
   EXPECT_FALSE(AniFitMotionToFigure(*large, true)) << "it fits now";
+}
+
+TEST(MotionFitting, AFootprintRightUnderTheBodyHasNoSideToMoveTo) {
+  const auto figure = NewFigure();
+  FootCreateStandingPair(*figure, 0, 0, 0, 0, /*halfSpacing=*/0, kRight);
+  figure->steps.refHipHalfWidth /= 2;
+  EXPECT_TRUE(AniFitMotionToFigure(*figure, true));
+  EXPECT_EQ(figure->steps[1].loc, Vec4());
 }
 
 TEST(MotionFitting, UnknownProportionsScaleNothing) {

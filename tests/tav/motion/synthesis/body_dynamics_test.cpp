@@ -1,9 +1,9 @@
 #include "tav/motion/synthesis/body_dynamics.h"
 
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <initializer_list>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/synthesis/bounce.h"
 #include "tests/tav/motion/footsteps/scores.h"
@@ -24,7 +24,8 @@ std::unique_ptr<FigureRecord> FigureWithHeights(std::initializer_list<HeightKey>
   auto figure = NewFigure();
   for (const HeightKey& key : keys) {
     InsertKeyInOrder(figure->legdistPath,
-                     {.state = {key.right, key.left}, .pelvisHeight = key.height}, Ticks(key.frame));
+                     {.state = {key.right, key.left}, .pelvisHeight = key.height},
+                     Ticks(key.frame));
   }
   figure->legdistKey.pelvisHeight = 200;
   AniBuildAirPeriods(*figure);
@@ -37,11 +38,15 @@ float HeightAt(FigureRecord& figure, TimeValue t) {
 }
 
 TEST(AirPeriods, OpenWhenBothFeetHaveLeftAndCountOnlyIfTheyLand) {
-  const auto figure = FigureWithHeights({{0, kPlant, kLift}, {5, kLift, kTrans}, {9, kTrans, kTrans},
-                                         {15, kTrans, kTouch}, {20, kTrans, kLift}});
+  const auto figure = FigureWithHeights({{0, kPlant, kLift},
+                                         {5, kLift, kTrans},
+                                         {9, kTrans, kTrans},
+                                         {15, kTrans, kTouch},
+                                         {20, kTrans, kLift}});
   ASSERT_EQ(figure->airPeriods.periods.size(), 1u);
   const AirPeriod& flight = figure->airPeriods.periods[0];
-  EXPECT_EQ(std::tuple(flight.startKey, flight.endKey, flight.duration), std::tuple(1, 3, Ticks(10)));
+  EXPECT_EQ(std::tuple(flight.startKey, flight.endKey, flight.duration),
+            std::tuple(1, 3, Ticks(10)));
   EXPECT_EQ(figure->airPeriods.terminator.startKey, 4);
 }
 
@@ -64,7 +69,8 @@ TEST(BodyDynamics, CrouchAndCompressionDipAndNeverLeapBetweenFrames) {
       {{5, kPlant, kPlant}, {15, kLift, kLift}, {29, kTouch, kTouch}, {39, kPlant, kPlant}});
   for (const int from : {5, 29}) {
     for (TimeValue t = Ticks(from); t <= Ticks(from + 10); ++t) {
-      ASSERT_THAT(HeightAt(*figure, t), testing::AllOf(testing::Le(200.001f), testing::Gt(170))) << t;
+      ASSERT_THAT(HeightAt(*figure, t), testing::AllOf(testing::Le(200.001f), testing::Gt(170)))
+          << t;
     }
   }
   // The speed is 16.1 a frame. Five frames from either end the weight is one half.
@@ -79,8 +85,8 @@ TEST(BodyDynamics, CrouchAndCompressionDipAndNeverLeapBetweenFrames) {
 }
 
 TEST(BodyDynamics, AShortContactBouncesFromOneFlightIntoTheNext) {
-  const auto figure = FigureWithHeights({{0, kLift, kLift}, {14, kTouch, kTouch},
-                                         {24, kLift, kLift, 205}, {38, kTouch, kTouch}});
+  const auto figure = FigureWithHeights(
+      {{0, kLift, kLift}, {14, kTouch, kTouch}, {24, kLift, kLift, 205}, {38, kTouch, kTouch}});
   const float falling = HeightAt(*figure, Ticks(14)) - HeightAt(*figure, Ticks(14) - 1);
   const float rising = HeightAt(*figure, Ticks(24) + 1) - HeightAt(*figure, Ticks(24));
   EXPECT_NEAR(HeightAt(*figure, Ticks(14) + 1), 200 + falling, 1e-3);

@@ -2,11 +2,11 @@
 
 #include "tav/motion/synthesis/motion_synthesis.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/footsteps/footstep_queries.h"
@@ -90,7 +90,8 @@ TEST_P(EveryGait, KneesBendForward) {
   for (TimeValue t = 0; t < figure->endFrame; t += kFrame) {
     Pose(*figure, t);
     for (const LimbRecord& leg : figure->Legs()) {
-      const Vec4 kneeOffLine = TransformDirection(leg.P[1] - Lerp(leg.P[0], leg.P[2], 0.5), leg.base);
+      const Vec4 kneeOffLine =
+          TransformDirection(leg.P[1] - Lerp(leg.P[0], leg.P[2], 0.5), leg.base);
       ASSERT_GT(Dot3(Normalized(kneeOffLine), figure->bodyMatrix[0]), 0.7f) << "at " << t;
     }
   }

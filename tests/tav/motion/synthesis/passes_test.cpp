@@ -1,10 +1,10 @@
 // The automatic passes, one at a time.
 
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/limbs/end_pose.h"
@@ -224,7 +224,9 @@ TEST(SparePasses, ChangeTheirTrackAndLeaveTheMotionSound) {
     std::function<void(FigureRecord&)> pass;
     BodyPart track;
   };
-  const auto blendAll = [](FigureRecord& figure) { AutoBlendTransKeys(figure, 0, figure.endFrame); };
+  const auto blendAll = [](FigureRecord& figure) {
+    AutoBlendTransKeys(figure, 0, figure.endFrame);
+  };
   const auto snapToMovedStep = [](FigureRecord& figure) {
     figure.steps[2].loc.x += 10;
     AutoSnapSupportKeys(figure);
