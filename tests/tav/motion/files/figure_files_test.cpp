@@ -202,6 +202,31 @@ TEST(MotionFile, DropsTracksOfAbsentPartsAndSwingsATailThatItLacks) {
   EXPECT_NE(beast->tail.path.keys[0][0], 9);
 }
 
+TEST(MotionFile, BringsTheSpansOfItsOwnFreeformFlights) {
+  const auto saved = AnimatedFigure(kRun, 6), loaded = AnimatedFigure(kJump, 3);
+  saved->steps.freeform.Set(3);
+  ASSERT_TRUE(Load(*loaded, &FigureRecord::LoadMotionFile, MotionText(*saved)));
+  EXPECT_EQ(loaded->steps.freeform, saved->steps.freeform);
+  EXPECT_EQ(loaded->steps[3].spanStart, saved->steps.Contact(3).End());
+}
+
+TEST(MotionFile, FromBeforeKeyOffsetsGetsItsBodyPathAnew) {
+  const auto saved = AnimatedFigure(kWalk, 6);
+  for (HorizontalKey& key : saved->path.keys) {
+    key.position.z += 500;
+    key.offsetRatio = 2.5f;
+  }
+  // A version chunk counts from where it stands: this one only chooses how the motion is rebuilt.
+  const std::string old = Replaced(MotionText(*saved), "\n321\n", "\n400 4 321");
+  const auto loaded = NewFigure();
+  ASSERT_TRUE(Load(*loaded, &FigureRecord::LoadMotionFile, old));
+  ASSERT_FALSE(loaded->path.Empty());
+  for (const HorizontalKey& key : loaded->path.keys) {
+    EXPECT_LE(std::abs(key.position.z), loaded->pelvisSize[kHipHalfWidth]);
+    EXPECT_LT(key.offsetRatio, 0.1);
+  }
+}
+
 TEST(MotionFile, KeysAloneGoThroughTheTextForm) {
   const auto figure = AnimatedFigure(kWalk, 4);
   const ScratchFile file;
