@@ -41,6 +41,39 @@ TransformCenter Center(Arguments& a) {
   return a.OneOf<TransformCenter>({{"selection", kSelection}, {"pivot", kPivot}});
 }
 
+DragEnd EndOfDrag(Arguments& a) { return a.TakeLast("drop") ? DragEnd::kDrop : DragEnd::kRelease; }
+
+std::vector<int> Integers(Arguments& a) {
+  std::vector<int> numbers;
+  while (!a.AtEnd()) numbers.push_back(a.Integer());
+  return numbers;
+}
+
+DriverCall ReadStroke(Arguments& a) {
+  const DragEnd end = EndOfDrag(a);
+  const std::string dialog = a.Word();
+  std::vector<IPoint2> path;
+  while (path.empty() || a.AtNumber()) path.push_back({a.Integer(), a.Integer()});
+  return Call{&Driver::Stroke, dialog, path, a.HeldKeys(), end};
+}
+
+/// Whether the path is one to read or one to write is only known once the dialog is open.
+DriverCall ReadFile(Arguments& a) {
+  return [path = a.Word(), folders = a.Folders()](Driver& driver) {
+    driver.File((driver.IsAskedWhereToSave() ? folders.writing : folders.reading) / path);
+  };
+}
+
+TrackGrip Grip(Arguments& a) {
+  TrackGrip grip{.end = EndOfDrag(a)};
+  if (a.AtNumber()) grip.height = a.Number();
+  grip.keys = a.HeldKeys();
+  return grip;
+}
+
+constexpr void (Driver::*kSetText)(const NumberOrName&, const NumberOrName&,
+                                   std::string_view) = &Driver::Set;
+
 // One action a line reads better than the formatter's three.
 // clang-format off
 #define READS(...) [](Arguments& a [[maybe_unused]]) -> DriverCall { return Call{__VA_ARGS__}; }
@@ -80,6 +113,36 @@ const ReplayAction kActions[]{
   {"move", "X Y Z", "the selection, in one drag", READS(&Driver::Move, a.Point())},
   {"rotate", "x|y|z ANGLE", "likewise", READS(&Driver::Rotate, AxisName(a), a.Number())},
   {"scale", "X Y Z", "likewise", READS(&Driver::Scale, a.Point())},
+
+  {"click", "DIALOG CONTROL", "a button, box or radio; both by number or by name",
+   READS(&Driver::Click, a.Word(), a.Word())},
+  {"set", "DIALOG CONTROL VALUE", "type into a spinner, field or combo box",
+   READS(kSetText, a.Word(), a.Word(), a.Word())},
+  {"spin", "DIALOG CONTROL PIXELS [drop]", "drag a spinner up; drop ends with the right button",
+   READS(&Driver::Spin, a.Word(), a.Word(), a.Integer(), EndOfDrag(a))},
+  {"choose", "DIALOG CONTROL [ROW...]", "rows of a list or a combo box, from 0",
+   READS(&Driver::Choose, a.Word(), a.Word(), Integers(a))},
+  {"stroke", "DIALOG X Y... [KEYS] [drop]", "through these pixels of a drawn area", ReadStroke},
+  {"resize", "DIALOG WIDTH HEIGHT", "a dialog's window",
+   READS(&Driver::ResizeDialog, a.Word(), a.Integer(), a.Integer())},
+  {"close", "DIALOG", "by its close box", READS(&Driver::CloseDialog, a.Word())},
+  {"file", "PATH", "choose this in the open file dialog", ReadFile},
+  {"wait", "MILLISECONDS", "move the timers' clock on", READS(&Driver::Wait, a.Integer())},
+  {"dialog-shot", "FILE DIALOG", "a PNG of a page or dialog",
+   READS(&Driver::DialogShot, a.PathToWrite(), a.Word())},
+
+  {"tracks", "TRACK...", "choose these in the track view: NODE or NODE/TRACK",
+   READS(&Driver::ChooseTracks, a.Rest())},
+  {"track", "BUTTON", "of the track view's tool bar, in lower case",
+   READS(&Driver::TrackButton, a.Word())},
+  {"track-drag", "TRACK FROM TO [HEIGHT] [KEYS] [drop]", "between frames; 0 is the row's top, 1 its bottom",
+   READS(&Driver::TrackDrag, a.Word(), a.Number(), a.Number(), Grip(a))},
+  {"track-box", "TRACK FROM TO [KEYS]", "select the keys between these frames",
+   READS(&Driver::TrackBox, a.Word(), a.Number(), a.Number(), a.HeldKeys())},
+  {"curve-drag", "FRAME VALUE PIXELS", "the handle there, downwards",
+   READS(&Driver::CurveDrag, a.Number(), a.Number(), a.Integer())},
+  {"key-time", "FRAME", "of the selected keys", READS(&Driver::KeyTime, a.Number())},
+  {"track-shot", "FILE", "a PNG of the track view", READS(&Driver::TrackShot, a.PathToWrite())},
 
   {"zoom", "", "fit the scene into the viewports", READS(&Driver::Zoom)},
   {"orbit", "BEARING ELEVATION", "where the perspective view looks from",

@@ -25,6 +25,14 @@ std::string Arguments::Word() {
   return words_[next_++];
 }
 
+bool Arguments::AtNumber() const { return !AtEnd() && ParseNumber<float>(words_[next_]); }
+
+bool Arguments::TakeLast(std::string_view word) {
+  if (AtEnd() || words_.back() != word) return false;
+  words_.pop_back();
+  return true;
+}
+
 std::vector<std::string> Arguments::Rest() {
   return {words_.begin() + std::exchange(next_, words_.size()), words_.end()};
 }

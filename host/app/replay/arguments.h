@@ -32,6 +32,11 @@ class Arguments {
   std::size_t Remaining() const { return words_.size() - next_; }
   const ReplayFolders& Folders() const { return folders_; }
 
+  /// Whether a number comes next.
+  bool AtNumber() const;
+  /// Reads the last word of the line ahead of its turn, if it is this one.
+  bool TakeLast(std::string_view word);
+
   std::string Word();
   std::vector<std::string> Rest();
   float Number();

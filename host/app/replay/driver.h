@@ -34,6 +34,7 @@ class Node;
 namespace vantor::app {
 
 class MainWindow;
+class TrackView;
 class ViewportWidget;
 
 enum class Axis { kX, kY, kZ };
@@ -156,6 +157,7 @@ class Driver {
   void CloseDialog(const NumberOrName& dialog);
   /// Answers the open file dialog. The extension, if it has one, chooses the filter.
   void File(const std::filesystem::path& file);
+  bool IsAskedWhereToSave() const;
   /// Moves the timers' clock on. From then on it moves only so.
   void Wait(int milliseconds);
   void DialogShot(const std::filesystem::path& file, const NumberOrName& dialog);
@@ -206,9 +208,13 @@ class Driver {
   void Settle();
 
  private:
+  static void SavePicture(QWidget& subject, const std::filesystem::path& file);
+
   bool NextWaitingAction();
   /// Throws if a modal dialog keeps a person from the window; otherwise brings it up to date.
   void Reach();
+  /// Likewise for the track view, which it shows.
+  TrackView& ReachTracks();
   /// Reach, the command, and Settle.
   void Do(const std::function<void()>& command);
   /// A command of the menus and tool bars; a switch is left alone if it is `on` already.

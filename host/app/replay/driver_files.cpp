@@ -68,7 +68,10 @@ void Driver::Shot(const std::filesystem::path& file, std::optional<View> view) {
   if (view && !ViewportOf(*view).isVisible())
     ViewportOf(*view).Render(ViewportWidget::Quality::kFine);
   for (ViewportWidget* viewport : window_.Work().Views().All()) viewport->Refine();
-  QWidget& subject = view ? static_cast<QWidget&>(ViewportOf(*view)) : window_;
+  SavePicture(view ? static_cast<QWidget&>(ViewportOf(*view)) : window_, file);
+}
+
+void Driver::SavePicture(QWidget& subject, const std::filesystem::path& file) {
   QBuffer png;
   subject.grab().save(&png, "PNG");
   WriteTextFile(file, {png.data().data(), static_cast<std::size_t>(png.data().size())});
