@@ -22,29 +22,35 @@ bool FollowsObject(const LimbKey& key) {
   return key.endLock == EndLock::kObject && key.weight != 0;
 }
 
-// The index of the first touch from key `from` on, or the key count.
-int NextTouch(const LimbPath& path, int from) {
-  while (from < path.Count() && path.keys[from].state != FootState::kTouch) ++from;
+// A foot that starts the motion planted begins its contact there.
+bool BeginsContact(const LimbPath& path, int key) {
+  const FootState state = path.keys[key].state;
+  return state == FootState::kTouch || (key == 0 && state == FootState::kPlant);
+}
+
+// The first key from `from` on that begins a contact, or the key count.
+int NextContact(const LimbPath& path, int from) {
+  while (from < path.Count() && !BeginsContact(path, from)) ++from;
   return from;
 }
 
-// The key from which the stride in progress at `time` is still open to change: the lift of a foot
-// that is in the air, else the first key not before `time`.
+// The key from which the stride in progress at `time` is still open to change: the first of the
+// swing for a foot in the air, else the first key not before `time`.
 int OpenStrideStart(const LimbPath& path, TimeValue time) {
   int key = GraphKeyIndexAtFrame(path.graph, time);
   if (key < 0 || path.keys[key].state != FootState::kTrans) {
     return GraphCountBefore(path.graph, time);
   }
-  while (key > 0 && path.keys[key].state != FootState::kLift) --key;
+  while (key > 0 && path.keys[key - 1].state == FootState::kTrans) --key;
   return key;
 }
 
-// Keeps a swing key at its fraction of a swing that now lands at `end`.
+// Keeps a swing key at its fraction of a swing that now lands at `end`, and after its predecessor.
 void RetimeSwingKey(TimingGraph& graph, int key, TimeValue end) {
   const KeyMarks marks = graph.Marks(key);
   const double swing = static_cast<double>(end) - marks.anchorBase;
-  SetGraphPointFrame(graph, key,
-                     marks.anchorBase + static_cast<TimeValue>(swing * marks.stepFraction));
+  const TimeValue frame = marks.anchorBase + static_cast<TimeValue>(swing * marks.stepFraction);
+  SetGraphPointFrame(graph, key, key > 0 ? std::max(frame, graph.Frame(key - 1)) : frame);
 }
 
 }  // namespace
@@ -101,11 +107,14 @@ void MarkLimbPathLocks(LimbPath& path) {
 
 void SpliceLimbPathAt(const LimbPath& src, LimbPath& dst, TimeValue time, TimeValue end) {
   const int stride = OpenStrideStart(dst, time);
-  const int keep = NextTouch(dst, stride);
-  for (int key = stride; key < keep; ++key) {
-    if (dst.keys[key].state == FootState::kTrans) RetimeSwingKey(dst.graph, key, end);
+  int keep = NextContact(dst, stride);
+  const int first = std::min(NextContact(src, 0), std::max(src.Count() - 1, 0));
+  if (!src.Empty()) {
+    for (int key = stride; key < keep; ++key) {
+      if (dst.keys[key].state == FootState::kTrans) RetimeSwingKey(dst.graph, key, end);
+    }
+    while (keep > 0 && dst.Frame(keep - 1) >= time + src.Frame(first)) --keep;
   }
-  const int first = std::min(NextTouch(src, 0), std::max(src.Count() - 1, 0));
   JoinKeys(dst, keep, src, first, src.Count(), time);
 }
 
@@ -113,9 +122,7 @@ void ExtractLimbPathRange(const LimbPath& src, LimbPath& dst, TimeValue shift, T
                           TimeValue to) {
   const int first = GraphCountBefore(src.graph, from);
   JoinKeys(dst, 0, src, first, GraphCountUpTo(src.graph, to), -shift);
-  if (first == 0 && !dst.Empty() && dst.keys[0].state == FootState::kPlant) {
-    dst.keys[0].state = FootState::kTouch;
-  }
+  if (!dst.Empty() && BeginsContact(src, first)) dst.keys[0].state = FootState::kTouch;
 }
 
 }  // namespace vantor::tav

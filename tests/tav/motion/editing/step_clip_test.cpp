@@ -67,6 +67,20 @@ TEST_F(StepClip, PastingCarriesTheAnimatorsKeysAndExtendsTheMotion) {
   }
 }
 
+TEST_F(StepClip, LegKeysStayInOrderOverTheStandingPairAndUnderOneFootstep) {
+  struct Case {
+    int first, last, target;
+  };
+  for (const auto& [first, last, target] : {Case{2, 5, 0}, {0, 3, 1}, {4, 4, 4}, {2, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << first << ".." << last << " onto " << target);
+    const auto figure = AnimatedFigure(kWalk, 7);
+    Copy(*figure, first, last);
+    ASSERT_TRUE(Paste(*figure, target));
+    ExpectSoundMotion(*figure);
+    ExpectFeetOnFootsteps(*figure);
+  }
+}
+
 TEST_F(StepClip, ARefusedPasteChangesNothing) {
   const auto figure = AnimatedFigure(kWalk, 7);
   Copy(*figure, 2, 4);
