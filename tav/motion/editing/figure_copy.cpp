@@ -49,6 +49,10 @@ void LimbCopy(LimbRecord& dst, const LimbRecord& src) {
   copy.path = std::move(dst.path);
   copy.path.digits = src.path.digits;  // It belongs to the structure, though kept with the keys.
   copy.end.pivots = std::move(dst.end.pivots);
+  for (const auto posture : {&LimbRecord::curpos, &LimbRecord::storedPose}) {
+    copy.*posture = dst.*posture;
+    CopyLimbKey(copy.*posture, src.*posture);
+  }
   dst = std::move(copy);
 }
 

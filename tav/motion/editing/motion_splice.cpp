@@ -106,6 +106,7 @@ void AniMergeFreeTracks(const FigureRecord& base, const FigureRecord& generated,
 void AniInsertStepClip(const FigureRecord& clip, const FigureRecord& base, FigureRecord& result,
                        int n, TimeValue time) {
   FootInsertSpan(clip.steps, base.steps, result.steps, n, time);
+  FootSetEndFrame(result.steps, result);
   AniMergeStepTracks(base, clip, result);
   AniMergeFreeTracks(base, clip, result);
   FinishResult(result);

@@ -67,6 +67,23 @@ TEST(Regeneration, BodyKeysFollowTheirFootstepsUnlessKept) {
   }
 }
 
+TEST(Regeneration, KeysInAFreeformFlightCanBeKeptInPlace) {
+  const auto figure = AnimatedFigure(kRun, 7);
+  figure->steps.freeform.Set(3);
+  const TimeValue time = figure->steps.Contact(3).End() + 4 * kFrame;
+  Pose(*figure, time);
+  figure->SetKey(kHorizontal, time, false);
+  const HorizontalPath before = figure->path;
+
+  const ScopedMotionOptions options({.KeepFreeformKeys = true});
+  MoveFootsteps(*figure, 0, {0, 0, 50});
+  figure->RegenerateSteps(-1, -1, /*wholePivots=*/true);
+  for (int i = 1; i < before.Count() - 1; ++i) {
+    EXPECT_NEAR(figure->path.keys[i].position.z - before.keys[i].position.z,
+                before.Frame(i) == time ? 0 : 50, 0.2);
+  }
+}
+
 TEST(Regeneration, WaitsWhileAFootstepHasNoKeys) {
   const auto figure = AnimatedFigure(kWalk, 6);
   const auto before = Backup(*figure);

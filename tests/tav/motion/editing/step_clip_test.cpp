@@ -1,5 +1,9 @@
 #include "tav/motion/editing/step_clip.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "tav/motion/editing/motion_splice.h"
@@ -88,6 +92,22 @@ TEST_F(StepClip, ARefusedPasteChangesNothing) {
   EXPECT_FALSE(Paste(*figure, 5));  // The clip starts on the foot that is still down.
   ExpectSameMotion(*figure, *before);
   EXPECT_EQ(figure->bodyMatrix, before->bodyMatrix);
+}
+
+TEST_F(StepClip, AClipInsertedBeforeTheMotionBringsItsKeysInFront) {
+  const auto figure = AnimatedFigure(kWalk, 5);
+  const auto opening = AnimatedFigure(kWalk, 3);
+  for (int step = 0; step < 5; ++step) figure->steps.Contact(step).time += 100 * kFrame;
+  figure->UpdateEditedSteps(0, 4);
+  const auto result = NewFigure();
+  AddRangeToSet(result->spliceRange, 0, opening->endFrame);
+  AniInsertStepClip(*opening, *figure, *result, 0, 0);
+
+  EXPECT_EQ(result->steps.Count(), 8);
+  EXPECT_EQ(result->endFrame, figure->endFrame);
+  std::vector<TimeValue> expected = FramesOf(*opening, BodyPart::kLeftLeg);
+  std::ranges::copy(FramesOf(*figure, BodyPart::kLeftLeg), std::back_inserter(expected));
+  EXPECT_EQ(FramesOf(*result, BodyPart::kLeftLeg), expected);
 }
 
 TEST_F(StepClip, AppendedFootstepsGetMotionAndEarlierKeysStay) {
