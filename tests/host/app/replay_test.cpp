@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "host/app/files/text_file.h"
+#include "host/app/window/main_window.h"
+#include "tests/host/app/shapes.h"
+#include "tests/support/window_test.h"
+
+namespace vantor::app {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+/// A triangle, a quad and a pentagon, with a vertex that none of them uses.
+const std::string kMesh =
+    "v 0 0 0\nv 1.5 0 0\nv 9 9 9\nv 1.5 2 -0.1\nv 0 2 1e-07\nv -1 1 123456.79\n"
+    "f 1 2 4\nf 5 4 2 1\nf 1 2 4 5 6\n";
+
+class ReplayTest : public WindowTest {
+ protected:
+  std::string Read(const std::string& name) { return ReadTextFile(TempPath(name)); }
+
+  /// The program itself: its exit status, and what it printed.
+  std::pair<int, std::string> RunProgram(const QStringList& arguments) {
+    QProcess program;
+    program.setWorkingDirectory(TempPath("").c_str());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/vantor", arguments);
+    EXPECT_TRUE(program.waitForFinished(120'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return {program.exitCode(), program.readAll().toStdString()};
+  }
+};
+
+TEST_F(ReplayTest, AMeshComesBackUnchangedThroughEditsUndoAndTheSceneFile) {
+  WriteTempFile("in.obj", kMesh);
+  Play(R"(import in.obj "My #1 mesh"  # a comment
+          move 8 16 32
+          undo
+          export "My #1 mesh" undone.obj
+          redo
+          save scene.vantor
+          new
+          open scene.vantor
+          export "My #1 mesh" moved.obj
+          select "My #1 mesh"
+          move -8 -16 -32
+          export "My #1 mesh" back.obj)");
+  EXPECT_EQ(Read("undone.obj"), kMesh);
+  EXPECT_THAT(Read("moved.obj"), StartsWith("v 8 32 -16\nv 9.5 32 -16\n"));
+  EXPECT_EQ(Read("back.obj"), kMesh);
+}
+
+TEST_F(ReplayTest, ObjIndicesMayCountBackAndCarryTextureAndNormal) {
+  WriteTempFile("in.obj", "v 0 0 0\r\nv 1 2 3\r\nvt 0 0\r\nvn 0 0 1\r\ng a\r\nv 0 1 0\r\nf -3/1/1 2//1 -1\r\n");
+  Play("import in.obj Mesh");
+  const Mesh& mesh = driver.NodeNamed("Mesh").GetObject().GetRenderMesh(0);
+  EXPECT_EQ(mesh.vertices.at(1), (Point3{1, -3, 2}));
+  EXPECT_EQ(mesh.faces.at(0).v, (std::array{0, 1, 2}));
+}
+
+TEST_F(ReplayTest, AFaultyObjIsRefusedAndChangesNothing) {
+  const std::string three = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
+           {three + "f 1 2 4\n", "face 1 has a vertex index out of range"},
+           {three + "f 1 2 3\nf 0 1 2\n", "face 2 has a vertex index out of range"},
+           {three + "f 1 2 -4\n", "out of range"},
+           {three + "f 1 2 4294967299\n", "out of range"},
+           {three + "f 1 2\n", "fewer than three corners"},
+           {three + "v nan 0 0\nf 1 2 3\n", "vertex 4 is not three finite numbers"},
+           {three + "v 1e39 0 0\nf 1 2 3\n", "vertex 4"},
+           {three + "v 1 2\nf 1 2 3\n", "vertex 4"},
+           {"not a mesh", "no faces"}}) {
+    EXPECT_THAT([&] { driver.Import(WriteTempFile("bad.obj", text), "Bad"); },
+                ThrowsMessage<UserError>(HasSubstr(reason))) << text;
+  }
+  EXPECT_TRUE(scene.Nodes().empty());
+  EXPECT_EQ(driver.UndoName(), "");
+}
+
+TEST_F(ReplayTest, ALineThatCannotBeDoneSaysWhereAndWhy) {
+  AddCube(scene, "Cube", {});
+  for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"dance", "unknown action: dance"},
+           {"select Cube Sphere", "no such node: Sphere"},
+           {"select \"Cube", "a quotation is not closed"},
+           {"move 1 2", "a word is missing (move X Y Z)"},
+           {"move 1 2 inf", "\"inf\" is not a number"},
+           {"new now", "there are too many words"},
+           {"press side 0 0 0", "\"side\" is not one of top, front, left, perspective"},
+           {"move 1 2 3", "nothing is selected"},
+           {"undo", "Undo is disabled"},
+           {"create Teapot", "no such class"},
+           {"level 1", "there is no level 1"},
+           {"time 1e30", "the frame is out of range"},
+           {"key Hyper+Nothing", "no such key"},
+           {"import missing.obj Mesh", "cannot read"},
+           {"shot no/such/folder.png", "cannot write"}}) {
+    EXPECT_THAT([&] { Play("# first\n\n" + line + "\nnew"); },
+                ThrowsMessage<UserError>(StartsWith("replay:3: " + reason)));
+  }
+  EXPECT_EQ(scene.Nodes().size(), 1u);
+}
+
+TEST_F(ReplayTest, NodesAreListedForEachFrameWithTheirParents) {
+  AddCube(scene, "Cart, red", {});
+  AddCube(scene, "Load", {0, 0, 0.1f});
+  Play("select Load\n link \"Cart, red\"\n select \"Cart, red\"\n animate on\n time 2\n move 8 0 0\n"
+       "nodes out.csv 1 2");
+  EXPECT_THAT(Read("out.csv"), testing::EndsWith("m32\n"
+                                                 "1,\"Cart, red\",,1,0,0,0,1,0,0,0,1,4,0,0\n"
+                                                 "1,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,4,0,0.1\n"
+                                                 "2,\"Cart, red\",,1,0,0,0,1,0,0,0,1,8,0,0\n"
+                                                 "2,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,8,0,0.1\n"));
+}
+
+TEST_F(ReplayTest, TheWindowKnowsOfUnsavedWorkAndNamesTheUndoStep) {
+  AddCube(scene, "Cube", {});
+  MainWindow& window = driver.Window();
+  Play("select Cube\n save scene.vantor\n clone");
+  EXPECT_TRUE(window.isWindowModified());
+  EXPECT_EQ(window.Actions().Named("undo").text(), "&Undo Clone");
+  EXPECT_THROW(driver.Open(WriteTempFile("cut.vantor", Read("scene.vantor").substr(0, 40))), UserError);
+  EXPECT_EQ(scene.Nodes().size(), 2u);
+  driver.Undo();
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(ReplayTest, TheProgramExitsWithTheOutcomeOfItsReplay) {
+  std::filesystem::create_directory(TempPath("replays"));
+  WriteTempFile("replays/in.obj", kMesh);
+  // The file dialog that Ctrl+O opens gets no answer, and must not be waited for.
+  WriteTempFile("replays/good.txt", "import in.obj Mesh\nexport Mesh out.obj\nkey F1\nkey Ctrl+O\n");
+  WriteTempFile("replays/bad.txt", "key Ctrl+O\nnew\n");
+
+  EXPECT_THAT(RunProgram({"--batch", "--replay", "replays/good.txt"}),
+              testing::Pair(0, HasSubstr("message: Left button")));
+  EXPECT_EQ(Read("out.obj"), kMesh);
+  EXPECT_THAT(RunProgram({"--batch", "--replay", "replays/bad.txt"}),
+              testing::Pair(1, HasSubstr("replays/bad.txt:2: a dialog is waiting")));
+  EXPECT_THAT(RunProgram({"--help"}), testing::Pair(0, HasSubstr("drag VIEW X Y Z X Y Z")));
+  EXPECT_EQ(RunProgram({"--frobnicate"}).first, 2);
+}
+
+}  // namespace
+}  // namespace vantor::app
