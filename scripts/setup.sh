@@ -3,7 +3,7 @@
 packages=(
   g++ cmake ninja-build ccache clang-format
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core
-  libtinyobjloader-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 install_packages() {

@@ -1,11 +1,9 @@
 #include "host/app/files/obj_file.h"
 
-#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <tiny_obj_loader.h>
 
 #include "host/app/files/text_file.h"
 #include "host/app/user_error.h"
@@ -17,55 +15,41 @@ constexpr std::uint32_t kOneSmoothSurface = 1;
 
 using Polygon = std::vector<int>;
 
-[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& reason) {
-  throw UserError(file.string() + ": " + reason);
-}
-
-/// The library takes a word that is no number for 0, and rounds the last digit its own way, so the
-/// coordinates are read here.
-std::vector<Point3> ReadVertices(const std::string& text, const std::filesystem::path& file) {
-  std::vector<Point3> vertices;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word) || word != "v") continue;
-    Point3 p;
-    for (int axis = 0; axis < 3; ++axis) {
-      const auto wide = words >> word ? ParseNumber<double>(word) : std::nullopt;
-      if (!wide || std::abs(*wide) > Box3::kFar) {
-        Refuse(file,
-               "vertex " + std::to_string(vertices.size() + 1) + " is not three finite numbers");
-      }
-      p[axis] = ParseNumber<float>(word).value_or(0);  // None if it is too small for a float.
-    }
-    vertices.push_back({p.x, -p.z, p.y});
+/// The words after a "v".
+Point3 ReadVertex(std::istream& words) {
+  Point3 p;
+  std::string word;
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto wide = words >> word ? ParseNumber<double>(word) : std::nullopt;
+    if (!wide || std::abs(*wide) > Box3::kFar)
+      throw UserError("a vertex is not three finite numbers");
+    p[axis] = ParseNumber<float>(word).value_or(0);  // None if it is too small for a float.
   }
-  return vertices;
+  return {p.x, -p.z, p.y};
 }
 
-/// With indices from 0, not yet checked.
-std::vector<Polygon> ReadPolygons(const std::string& text) {
-  struct Reading {
-    int vertices = 0;
-    std::vector<Polygon> polygons;
-  } reading;
-  tinyobj::callback_t callbacks;
-  callbacks.vertex_cb = [](void* data, float, float, float, float) {
-    ++static_cast<Reading*>(data)->vertices;
-  };
-  callbacks.index_cb = [](void* data, tinyobj::index_t* corners, int count) {
-    Reading& reading = *static_cast<Reading*>(data);
-    Polygon& polygon = reading.polygons.emplace_back();
-    for (const tinyobj::index_t& corner : std::span(corners, count)) {
-      // A negative index counts back from the latest vertex.
-      const int index = corner.vertex_index;
-      polygon.push_back(index < 0 ? reading.vertices + index : index - 1);
+/// The words after an "f". An index counts from 1, or back from the latest of the `vertices` so
+/// far; what follows a slash is for textures and normals.
+Polygon ReadPolygon(std::istream& words, int vertices) {
+  Polygon polygon;
+  for (std::string word; words >> word;) {
+    const int index = ParseNumber<int>(word.substr(0, word.find('/'))).value_or(0);
+    if (index == 0 || index > vertices || index < -vertices) {
+      throw UserError("the vertex index " + word + " is out of range");
     }
-  };
-  std::istringstream stream(text);
-  tinyobj::LoadObjWithCallback(stream, callbacks, &reading);
-  return std::move(reading.polygons);
+    polygon.push_back(index < 0 ? vertices + index : index - 1);
+  }
+  if (polygon.size() < 3) throw UserError("a face has fewer than three corners");
+  return polygon;
+}
+
+void ReadLine(const std::string& line, Mesh& mesh) {
+  std::istringstream words(line.substr(0, line.find('#')));
+  std::string kind;
+  words >> kind;
+  if (kind == "v") mesh.vertices.push_back(ReadVertex(words));
+  if (kind == "f")
+    mesh.AddPolygon(ReadPolygon(words, std::ssize(mesh.vertices)), kOneSmoothSurface);
 }
 
 /// Joins the triangles of each fan that `Mesh::AddPolygon` or `AddQuad` made.
@@ -94,19 +78,15 @@ std::vector<Polygon> PolygonsOf(const Mesh& mesh) {
 }  // namespace
 
 Mesh ReadObj(const std::filesystem::path& file) {
-  const std::string text = ReadTextFile(file);
-  Mesh mesh{.vertices = ReadVertices(text, file)};
-  int number = 0;
-  for (const Polygon& polygon : ReadPolygons(text)) {
-    const std::string name = "face " + std::to_string(++number);
-    if (polygon.size() < 3) Refuse(file, name + " has fewer than three corners");
-    const auto [least, most] = std::ranges::minmax(polygon);
-    if (least < 0 || most >= std::ssize(mesh.vertices)) {
-      Refuse(file, name + " has a vertex index out of range");
-    }
-    mesh.AddPolygon(polygon, kOneSmoothSurface);
+  std::istringstream lines(ReadTextFile(file));
+  Mesh mesh;
+  int number = 1;
+  try {
+    for (std::string line; std::getline(lines, line); ++number) ReadLine(line, mesh);
+  } catch (const UserError& error) {
+    throw UserError(file.string() + ':' + std::to_string(number) + ": " + error.what());
   }
-  if (mesh.faces.empty()) Refuse(file, "there are no faces in it");
+  if (mesh.faces.empty()) throw UserError(file.string() + " has no faces");
   return mesh;
 }
 

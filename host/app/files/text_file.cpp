@@ -11,7 +11,10 @@ namespace vantor::app {
 std::string ReadTextFile(const std::filesystem::path& file) {
   const auto bytes = ReadWholeFile(file);
   if (!bytes) throw UserError("cannot read " + file.string());
-  return {reinterpret_cast<const char*>(bytes->data()), bytes->size()};
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return std::string(text);
 }
 
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {

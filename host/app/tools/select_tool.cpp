@@ -39,7 +39,8 @@ bool SelectTool::proc(const ViewportMouse& mouse) {
     Press(viewport, mouse);
   } else if (mouse.message == MouseMessage::kMove) {
     Move(viewport, mouse.pixel);
-    if (!workspace_.Mouse().IsUnderWay()) Finish(viewport);  // The edit made a plug-in end the mode.
+    if (!workspace_.Mouse().IsUnderWay())
+      Finish(viewport);  // The edit made a plug-in end the mode.
   } else if (mouse.message == MouseMessage::kPoint) {
     Release(viewport, mouse);
   } else if (mouse.message == MouseMessage::kAbort) {

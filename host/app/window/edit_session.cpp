@@ -1,5 +1,6 @@
 #include "host/app/window/edit_session.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <ranges>
 #include <utility>
@@ -21,6 +22,14 @@ void EditSession::EditModifier(Modifier& modifier) {
   EndCreation();
   tab_ = PanelTab::kModify;
   Follow(&modifier);
+}
+
+void EditSession::EditAfterAdding(Modifier& modifier, const std::function<void()>& add) {
+  {
+    const QScopedValueRollback waiting(switching_, true);
+    add();
+  }
+  EditModifier(modifier);
 }
 
 void EditSession::Close() {

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class EditSession {
   void SetTab(PanelTab tab);
   /// Edits whatever the tab and the selection now call for.
   void Follow();
+  /// Runs `add`, which puts the modifier on nodes, and only then edits it: its pages should not
+  /// open on some of them.
+  void EditAfterAdding(Modifier& modifier, const std::function<void()>& add);
   /// Ends creating and editing, until the next Follow.
   void Close();
 

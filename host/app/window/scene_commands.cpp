@@ -89,12 +89,14 @@ void ApplyModifier(Workspace& workspace, ClassDesc& descriptor) {
   const Pin made(descriptor.NewInstance(false));
   auto* modifier = dynamic_cast<Modifier*>(made.Get());
   if (!modifier) throw UserError(name + " is not a modifier");
-  EditSelection(workspace, "Add " + name, [&](const auto& nodes) {
+  const auto add = [&](const auto& nodes) {
     for (Node* node : nodes) {
       if (!node->AddModifier(*modifier)) throw UserError(name + " cannot modify " + node->Name());
     }
-  });
-  workspace.Edit().EditModifier(*modifier);
+  };
+  workspace.Edit().EditAfterAdding(*modifier,
+                                   [&] { EditSelection(workspace, "Add " + name, add); });
+  workspace.RedrawViews();
 }
 
 void RemoveEditedModifier(Workspace& workspace) {

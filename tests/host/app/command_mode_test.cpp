@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "host/ui/viewport.h"
 #include "tests/support/window_test.h"
@@ -85,7 +85,8 @@ TEST_F(CommandModeTest, AModeIsAbortedWhenOthersEndItButNotWhenItEndsItself) {
   driver.MouseDown(View::kTop, {});
   host.SetCommandMode(second);
   driver.MouseUp(View::kTop, {});
-  EXPECT_THAT(Take(), ElementsAre("first on", "reset 0", "point 0", "abort 1", "first off", "second on"));
+  EXPECT_THAT(Take(),
+              ElementsAre("first on", "reset 0", "point 0", "abort 1", "first off", "second on"));
 
   second.onPress = [&](const ViewportMouse&) { return host.EndCommandMode(), true; };
   driver.Drag(View::kTop, {}, {50, 0, 0});

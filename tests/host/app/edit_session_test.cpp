@@ -1,12 +1,12 @@
 // The command panel and the sub-object tools, against a controller and a modifier that write down
 // what they are told.
 
-#include <gmock/gmock.h>
-
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "host/scene/hold.h"
 #include "host/scene/plugin.h"
@@ -42,7 +42,8 @@ class Beads final : public Control, public DeleteCallback {
     host.RegisterSubObjectLevels({"Beads"});
   }
   void CloseEditPanels(Interface&, ClosePages pages, Animatable* next) override {
-    events.push_back(name_ + (pages == ClosePages::kKeep ? " yields to " : " closes before ") + NameOf(next));
+    events.push_back(name_ + (pages == ClosePages::kKeep ? " yields to " : " closes before ") +
+                     NameOf(next));
   }
   void ActivateSubSelection(bool on, SubObjectModes& modes) override {
     Interface& host = *GetCOREInterface();
@@ -57,7 +58,8 @@ class Beads final : public Control, public DeleteCallback {
     PickScope pick(window, region);
     window.SetTransform({});
     for (const int i : {0, 1}) {
-      if (TakesPart(flags, selected[i]) && pick.Hits([&] { window.Marker(places[i], MarkerKind::kBox); })) {
+      if (TakesPart(flags, selected[i]) &&
+          pick.Hits([&] { window.Marker(places[i], MarkerKind::kBox); })) {
         viewport.LogHit(node, nullptr, i, window.HitDistance());
       }
     }
@@ -81,8 +83,12 @@ class Beads final : public Control, public DeleteCallback {
       if (selected[i]) places[i] = places[i] * edit.InWorld(places[i]);
     }
   }
-  void RotateSubObjects(TimeValue t, const TransformEdit& edit) override { MoveSubObjects(t, edit); }
-  void CommitEdit(TimeValue) override { events.push_back(theHold.Holding() ? "commit" : "too late"); }
+  void RotateSubObjects(TimeValue t, const TransformEdit& edit) override {
+    MoveSubObjects(t, edit);
+  }
+  void CommitEdit(TimeValue) override {
+    events.push_back(theHold.Holding() ? "commit" : "too late");
+  }
 
   std::array<Point3, 2> places{{{100, 100, 0}, {200, 100, 0}}};
   std::array<bool, 2> selected{};
@@ -165,7 +171,8 @@ TEST_F(EditSessionTest, AControllerIsClosedBeforeItDies) {
   scene.RemoveNode(driver.NodeNamed("B"));
   EXPECT_THAT(TakeEvents(), ElementsAre("b closes before nothing", "b dies"));
   Play("select A\n level 1\n new");
-  EXPECT_THAT(TakeEvents(), ElementsAre("a opens after nothing", "a closes before nothing", "a dies"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre("a opens after nothing", "a closes before nothing", "a dies"));
   EXPECT_EQ(host.GetSubObjectLevel(), 0);
 }
 

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <QCoreApplication>
 #include <QProcess>
+
+#include <gmock/gmock.h>
 
 #include "host/app/files/text_file.h"
 #include "host/app/window/main_window.h"
@@ -56,7 +56,9 @@ TEST_F(ReplayTest, AMeshComesBackUnchangedThroughEditsUndoAndTheSceneFile) {
 }
 
 TEST_F(ReplayTest, ObjIndicesMayCountBackAndCarryTextureAndNormal) {
-  WriteTempFile("in.obj", "v 0 0 0\r\nv 1 2 3\r\nvt 0 0\r\nvn 0 0 1\r\ng a\r\nv 0 1 0\r\nf -3/1/1 2//1 -1\r\n");
+  WriteTempFile(
+      "in.obj",
+      "v 0 0 0\r\nv 1 2 3\r\nvt 0 0\r\nvn 0 0 1\r\ng a\r\nv 0 1 0\r\nf -3/1/1 2//1 -1\r\n");
   Play("import in.obj Mesh");
   const Mesh& mesh = driver.NodeNamed("Mesh").GetObject().GetRenderMesh(0);
   EXPECT_EQ(mesh.vertices.at(1), (Point3{1, -3, 2}));
@@ -66,17 +68,18 @@ TEST_F(ReplayTest, ObjIndicesMayCountBackAndCarryTextureAndNormal) {
 TEST_F(ReplayTest, AFaultyObjIsRefusedAndChangesNothing) {
   const std::string three = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
   for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
-           {three + "f 1 2 4\n", "face 1 has a vertex index out of range"},
-           {three + "f 1 2 3\nf 0 1 2\n", "face 2 has a vertex index out of range"},
+           {three + "f 1 2 4\n", "bad.obj:4: the vertex index 4 is out of range"},
+           {three + "f 1 2 3\nf 0 1 2\n", "bad.obj:5: the vertex index 0"},
            {three + "f 1 2 -4\n", "out of range"},
            {three + "f 1 2 4294967299\n", "out of range"},
            {three + "f 1 2\n", "fewer than three corners"},
-           {three + "v nan 0 0\nf 1 2 3\n", "vertex 4 is not three finite numbers"},
-           {three + "v 1e39 0 0\nf 1 2 3\n", "vertex 4"},
-           {three + "v 1 2\nf 1 2 3\n", "vertex 4"},
+           {three + "v nan 0 0\nf 1 2 3\n", "bad.obj:4: a vertex is not three finite numbers"},
+           {three + "v 1e39 0 0\nf 1 2 3\n", "finite"},
+           {three + "v 1 2\nf 1 2 3\n", "finite"},
            {"not a mesh", "no faces"}}) {
     EXPECT_THAT([&] { driver.Import(WriteTempFile("bad.obj", text), "Bad"); },
-                ThrowsMessage<UserError>(HasSubstr(reason))) << text;
+                ThrowsMessage<UserError>(HasSubstr(reason)))
+        << text;
   }
   EXPECT_TRUE(scene.Nodes().empty());
   EXPECT_EQ(driver.UndoName(), "");
@@ -109,13 +112,15 @@ TEST_F(ReplayTest, ALineThatCannotBeDoneSaysWhereAndWhy) {
 TEST_F(ReplayTest, NodesAreListedForEachFrameWithTheirParents) {
   AddCube(scene, "Cart, red", {});
   AddCube(scene, "Load", {0, 0, 0.1f});
-  Play("select Load\n link \"Cart, red\"\n select \"Cart, red\"\n animate on\n time 2\n move 8 0 0\n"
-       "nodes out.csv 1 2");
-  EXPECT_THAT(Read("out.csv"), testing::EndsWith("m32\n"
-                                                 "1,\"Cart, red\",,1,0,0,0,1,0,0,0,1,4,0,0\n"
-                                                 "1,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,4,0,0.1\n"
-                                                 "2,\"Cart, red\",,1,0,0,0,1,0,0,0,1,8,0,0\n"
-                                                 "2,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,8,0,0.1\n"));
+  Play(
+      "select Load\n link \"Cart, red\"\n select \"Cart, red\"\n animate on\n time 2\n move 8 0 0\n"
+      "nodes out.csv 1 2");
+  EXPECT_THAT(Read("out.csv"),
+              testing::EndsWith("m32\n"
+                                "1,\"Cart, red\",,1,0,0,0,1,0,0,0,1,4,0,0\n"
+                                "1,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,4,0,0.1\n"
+                                "2,\"Cart, red\",,1,0,0,0,1,0,0,0,1,8,0,0\n"
+                                "2,Load,\"Cart, red\",1,0,0,0,1,0,0,0,1,8,0,0.1\n"));
 }
 
 TEST_F(ReplayTest, TheWindowKnowsOfUnsavedWorkAndNamesTheUndoStep) {
@@ -124,7 +129,8 @@ TEST_F(ReplayTest, TheWindowKnowsOfUnsavedWorkAndNamesTheUndoStep) {
   Play("select Cube\n save scene.vantor\n clone");
   EXPECT_TRUE(window.isWindowModified());
   EXPECT_EQ(window.Actions().Named("undo").text(), "&Undo Clone");
-  EXPECT_THROW(driver.Open(WriteTempFile("cut.vantor", Read("scene.vantor").substr(0, 40))), UserError);
+  EXPECT_THROW(driver.Open(WriteTempFile("cut.vantor", Read("scene.vantor").substr(0, 40))),
+               UserError);
   EXPECT_EQ(scene.Nodes().size(), 2u);
   driver.Undo();
   EXPECT_FALSE(window.isWindowModified());
@@ -134,7 +140,8 @@ TEST_F(ReplayTest, TheProgramExitsWithTheOutcomeOfItsReplay) {
   std::filesystem::create_directory(TempPath("replays"));
   WriteTempFile("replays/in.obj", kMesh);
   // The file dialog that Ctrl+O opens gets no answer, and must not be waited for.
-  WriteTempFile("replays/good.txt", "import in.obj Mesh\nexport Mesh out.obj\nkey F1\nkey Ctrl+O\n");
+  WriteTempFile("replays/good.txt",
+                "import in.obj Mesh\nexport Mesh out.obj\nkey F1\nkey Ctrl+O\n");
   WriteTempFile("replays/bad.txt", "key Ctrl+O\nnew\n");
 
   EXPECT_THAT(RunProgram({"--batch", "--replay", "replays/good.txt"}),

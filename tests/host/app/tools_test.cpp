@@ -66,9 +66,8 @@ TEST_F(ToolsTest, AMoveFollowsTheMouseAsFarAsTheConstraintAllows) {
 
 TEST_F(ToolsTest, ADroppedDragChangesNothing) {
   driver.Select({"B"});
-  for (const auto& drop : std::vector<std::function<void()>>{[&] { driver.RightClick(); },
-                                                             [&] { driver.Key("Escape"); },
-                                                             [&] { driver.Key("E"); }}) {
+  for (const auto& drop : std::vector<std::function<void()>>{
+           [&] { driver.RightClick(); }, [&] { driver.Key("Escape"); }, [&] { driver.Key("E"); }}) {
     driver.Tool(CommandId::kMove);
     driver.MouseDown(View::kTop, kB);
     driver.MouseMove(View::kTop, kNowhere);

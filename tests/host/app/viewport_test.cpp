@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <limits>
+
+#include <gmock/gmock.h>
 
 #include "host/app/viewport/viewport_widget.h"
 #include "host/geom/angle.h"
@@ -24,7 +24,9 @@ class ViewportTest : public WindowTest {
   ViewPoint PixelOf(View view, Point3 point) {
     return driver.ViewportOf(view).Camera().PixelOf(point).value();
   }
-  static bool IsPureRed(QRgb pixel) { return qRed(pixel) > 60 && qGreen(pixel) + qBlue(pixel) == 0; }
+  static bool IsPureRed(QRgb pixel) {
+    return qRed(pixel) > 60 && qGreen(pixel) + qBlue(pixel) == 0;
+  }
 };
 
 TEST_F(ViewportTest, APointOfTheConstructionPlaneMapsToTheScreenAndBack) {
@@ -155,7 +157,8 @@ TEST_F(ViewportTest, ACameraSeesItsFieldOfViewAndAFloorThatPassesBehindIt) {
 TEST_F(ViewportTest, WildCoordinatesLeaveTheRestOfThePictureAlone) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float infinity = std::numeric_limits<float>::infinity();
-  Mesh wild{.vertices = {{}, {nan, 0, 0}, {0, infinity, 0}, {3e38f, -3e38f, 1e30f}, {1e20f, 1e20f, 5}}};
+  Mesh wild{
+      .vertices = {{}, {nan, 0, 0}, {0, infinity, 0}, {3e38f, -3e38f, 1e30f}, {1e20f, 1e20f, 5}}};
   wild.AddPolygon(std::array{0, 1, 2, 3, 4}, 1);
   scene.CreateNode(*new TriObject(wild), "Wild");
   AddCube(scene, "Cube", {-150, -150, 150}).SetWireColor(kRed);
