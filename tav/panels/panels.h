@@ -30,6 +30,9 @@ enum class PanelControl {
 
 void EnablePanelControl(PanelControl control, bool enable);
 
+/// The master whose pages are shown; null when there is none.
+FigureMaster* EditedMaster();
+
 bool CreationPageShown();
 bool MotionPageShown();
 /// Whether one of the two buttons that place footsteps by clicking is down.
