@@ -86,6 +86,9 @@ class SkinMod final : public Modifier, public ModContextEnumProc, public SkinSet
   std::vector<ModifiedNode> Objects() const;
   bool Modifies(const Node& node) const { return node.ContextOf(*this) != nullptr; }
 
+  /// Whether the object's points are attached to the tree as it is now.
+  bool IsAttached(const ModContext& context) const;
+
   void ForEachObject(PendingOp operation);
   bool ApplyToModContexts(ModContext& context) override;
 
@@ -143,6 +146,8 @@ class SkinMod final : public Modifier, public ModContextEnumProc, public SkinSet
   void PushPointMode();
   void PushLinkMode();
   void PushTransformMode();
+  /// The kinds of point among `modeBits`.
+  Flags<ModeBit> PointFilter() const;
   /// Lets a kind of point in or out. In transform mode letting one in puts the others out.
   void SetPointFilter(ModeBit kind, bool on);
 
@@ -211,20 +216,26 @@ class SkinMod final : public Modifier, public ModContextEnumProc, public SkinSet
 
  private:
   bool BindObject(TimeValue t, ModContext& context, const TriObject& object, Node& node);
-  void RunAttachSteps(TimeValue t, SkinModData& data, const TriObject& object, const Matrix3& now);
-  void RefitSelectedLinks(SkinModData& data, const TriObject& object);
+  void AttachForNewStamp(TimeValue t, SkinModData& data, const TriObject& object,
+                         const Matrix3& objectTM);
+  void RunAttachSteps(TimeValue t, AttachmentSet& set, const TriObject& object,
+                      const Matrix3& objectTM);
+  void RefitSelectedLinks(AttachmentSet& set, const TriObject* object, bool withChildren);
   void RefreshPagesAndEditor();
   void UpdateTree(TimeValue t, Interval& valid, bool force);
 
   void HoldTreeAndAttachments();
+  std::unique_ptr<musc> BuildTree(Node& root, TimeValue t) const;
   void RebuildSections(musc& tree) const;
-  int NextStamp(int stamp) const;
-  void EvaluateObjects(TimeValue t);
+  int NextStamp() const;
+  void PrepareForSaving(SkinModData& data);
 
+  void ShowNewTree();
+  void ShowPointsOfSelectedObjects();
+  void ShowSelection();
   void HoldSelection(std::span<const HitRecord> hits);
   void SelectPointsOfSelectedLinks();
-  bool PassesFilter(const VertexAttachment& attachment) const;
-  int StepSelectedLink(int link, int step);
+  int StepSelectedLink(int from, int step);
   void EditSelectedLinks(const std::function<void(Link&)>& edit);
 
   std::vector<Pin<Node>> previousNodes_;  ///< By slot: what `SetReference` replaced.

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <array>
+
 #include "host/geom/flags.h"
 #include "skin/deform/links/deform_flags.h"
 
@@ -20,6 +22,9 @@ enum class ModeBit {
   kLinkMode = 0x10,       ///< Selects the points of a link.
   kTransformMode = 0x20,  ///< Gives the selected points to a link.
 };
+
+inline constexpr std::array kPointKinds{ModeBit::kFlexiblePoints, ModeBit::kRigidPoints,
+                                        ModeBit::kRootPoints};
 
 /// The steps by which an object is attached again after the tree's stamp has changed.
 enum class AttachOption {

@@ -23,7 +23,7 @@ void AddRollupPages(SkinMod& skin, SkinLevel level);
 void RemoveRollupPages(ClosePages pages);
 
 /// Shows the current link, and blanks what differs among the selected ones.
-void UpdateRollupControls(SkinMod& skin, Flags<LinkPage> pages = kAllLinkPages);
+void UpdateRollupControls(const SkinMod& skin, Flags<LinkPage> pages = kAllLinkPages);
 
 /// Enables what needs a tree, or disables it.
 void ShowTreeState(const SkinMod& skin);

@@ -7,6 +7,7 @@ namespace vantor::carnelle {
 enum class StringId {
   kLinkLevel = 1,
   kPointLevel = 2,
+  kPickRootPrompt = 71,
 
   // Titles of the pages, which also name the undo steps made on them.
   kProductName = 3,

@@ -1,0 +1,69 @@
+// The `.crn` file, which carries the settings of links from one skin to another.
+//
+// It is a 16-bit mark, the number of links, and the tree's own records, which start with that
+// number again. It is read into a tree of its own, so a damaged file changes nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/scene/hold.h"
+#include "host/scene/whole_file.h"
+#include "host/ui/toolkit.h"
+#include "skin/deform/storage/stored_values.h"
+#include "skin/modifier/link_matching.h"
+#include "skin/modifier/skin_mod.h"
+#include "skin/panels/panels.h"
+#include "skin/resources/strings.h"
+
+namespace vantor::carnelle {
+namespace {
+
+constexpr std::int16_t kSettingsMark = 743;
+
+/// Tells the user, and is false.
+bool Fail(StringId problem, const std::filesystem::path& path = {}) {
+  const std::string text = LoadResString(problem) + (path.empty() ? "" : " " + path.string());
+  GetToolkit()->ShowMessage(MessageIcon::kError, LoadResString(StringId::kSettingsErrorCaption),
+                            text);
+  return false;
+}
+
+bool ReadTree(const std::filesystem::path& path, musc& tree) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail(StringId::kCannotOpen, path);
+  ILoad file(*bytes);
+  std::int16_t mark = 0;
+  std::int32_t count = 0;
+  if (!Get(file, mark, count) || mark != kSettingsMark) return Fail(StringId::kNotASettingsFile);
+  return (CanHold(file, count, sizeof(Matrix44)) && tree.alloc(count) && tree.read_crn(file)) ||
+         Fail(StringId::kDamagedSettingsFile);
+}
+
+}  // namespace
+
+bool SkinMod::WriteCrnFile() {
+  if (!EditInterface || !linkTree) return false;
+  ISave file;
+  return (Put(file, kSettingsMark, linkTree->table.Count()) && linkTree->write_crn(file) &&
+          WriteWholeFile(settingsPath, file.Bytes())) ||
+         Fail(StringId::kCannotWrite, settingsPath);
+}
+
+bool SkinMod::ReadCrnFile() {
+  musc fileTree;
+  if (!EditInterface || !linkTree || !ReadTree(settingsPath, fileTree)) return false;
+  linkTree->copy_node_names();
+  LinkMatchState match{fileTree, *linkTree};
+  if (RunLinkMatchDialog(match) == DialogResult::kOk) {
+    const ScopedHold hold(DisplayName());
+    HoldTreeAndAttachments();
+    match.Apply();
+    RechooseEditorLink();
+  }
+  refreshPending = true;
+  NotifyAndRedraw();
+  return true;
+}
+
+}  // namespace vantor::carnelle
