@@ -117,7 +117,8 @@ void FigureMaster::AttachPart(BodyPart part) {
 void FigureMaster::DeleteNode(PartLink doomed, BodyPart selectInstead) {
   Node* node = nodes[doomed];
   if (!node) return;
-  if (Node* heir = NodeOf(selectInstead); heir && node->Selected()) {
+  Node* heir = NodeOf(selectInstead) ? NodeOf(selectInstead) : BodyNode();
+  if (heir && node->Selected()) {
     Host().UnlockSelection();
     thePanelState.PendingOpenKind = thePanelState.PendingCloseKind = PageKind::kBodyParts;
     Host().SelectNode(*heir);

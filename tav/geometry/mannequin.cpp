@@ -77,7 +77,11 @@ ShapeBuilder MakeHead() {
   }
   const int last = shape.VertexCount() - kSides;
   for (int ring = 0; ring < last; ring += kSides) {
-    JoinRings(shape, ring, kSides, [](int) { return kSkin; });
+    // The planes either side of the profile are left flat, which draws chin, nose and brow.
+    JoinRings(shape, ring, kSides, [&](int side) {
+      const bool isFace = side == 0 || side == kSides - 1;
+      return isFace ? kFirstFlank + (ring + side) % (2 * kSides) : kSkin;
+    });
   }
   const int throat = shape.AddVertex({0, 0, 0});
   const int crown = shape.AddVertex({1.006f, 0.02f, 0});

@@ -7,6 +7,8 @@
 #include "tav/controllers/slave_controller.h"
 #include "tav/geometry/skel_object.h"
 #include "tav/master/figure_master.h"
+#include "tav/motion/figure/attachment.h"
+#include "tav/motion/files/figure_pose.h"
 
 namespace vantor::tav {
 namespace {
@@ -18,13 +20,22 @@ void TellOfOldScene(const std::string& advice) {
   }
 }
 
+/// Reading leaves the stored pose in the current values too. Outside figure mode the two are added,
+/// so a figure without keys would bend its spine, tail, neck and clavicles twice over.
+void StandInStoredPose(FigureRecord& figure) {
+  figure.mode = false;
+  for (ChainRecord* chain : {&figure.spine, &figure.tail, &figure.neck}) ClearChainOffsets(*chain);
+  for (LimbRecord& arm : figure.Arms()) arm.curpos.clavicleAngles = {};
+  AniUpdateClavicles(figure);
+  figure.UpdateTransforms();
+}
+
 }  // namespace
 
 bool FigureMasterLoadCallback::Proc() {
   if (!master_.HasFigureRecord() || !NodesAreItsOwn()) return false;
   master_.nodesPending = master_.refitPending = master_.regeneratePending = false;
-  master_.Figure().mode = false;
-  master_.Figure().UpdateTransforms();
+  StandInStoredPose(master_.Figure());
   master_.showFootsteps = AniTestFigureFlag(master_.Figure(), FIGF_FOOTSTEPS);
   thePanelState.KeysMovedPending = false;
   UpdateSpineBlocks();

@@ -39,7 +39,8 @@ inline NodePoses PosesOf(const FigureMaster& master, TimeValue t) {
 inline void ExpectSamePoses(const NodePoses& actual, const NodePoses& expected, float tolerance) {
   ASSERT_EQ(actual.size(), expected.size());
   for (const auto& [at, tm] : expected) {
-    ASSERT_THAT(actual.at(at), IsNear(tm, tolerance)) << "part " << at.first << " link " << at.second;
+    ASSERT_THAT(actual.at(at), IsNear(tm, tolerance))
+        << "part " << at.first << " link " << at.second;
   }
 }
 
@@ -96,7 +97,9 @@ class FigureTest : public app::WindowTest {
     master.NotifyAndRedraw();
   }
 
-  Matrix3 TransformOf(const std::string& node) { return driver.NodeNamed(node).GetNodeTM(host.GetTime()); }
+  Matrix3 TransformOf(const std::string& node) {
+    return driver.NodeNamed(node).GetNodeTM(host.GetTime());
+  }
   Point3 PlaceOf(const std::string& node) { return TransformOf(node).Translation(); }
 };
 

@@ -37,7 +37,8 @@ class Footprints : public FigureTest {
   }
 
   void Click(int step) {
-    driver.Press(View::kTop, MakeFootprintOutline(master.Figure(), steps[step].leg)[12] * steps[step].placement);
+    driver.Press(View::kTop, MakeFootprintOutline(master.Figure(), steps[step].leg)[12] *
+                                 steps[step].placement);
   }
 
   void Retime(int step, TimeValue shift) {
@@ -100,8 +101,10 @@ TEST_F(Footprints, PastedOnesSnapToAFootstepOfTheSameFoot) {
   SelectStep(StepPasteFigure.steps, 0, true);
   master.footstepPaste = true;
   const auto targetOver = [&](int step) {
-    const Point3 offset = steps[step].placement.Translation() - StepPasteFigure.steps[0].placement.Translation();
-    controller.MoveSubObjects(0, {.command = TransformEdit::Command::kMove, .point = offset + Point3{5, 5, 0}});
+    const Point3 offset =
+        steps[step].placement.Translation() - StepPasteFigure.steps[0].placement.Translation();
+    controller.MoveSubObjects(
+        0, {.command = TransformEdit::Command::kMove, .point = offset + Point3{5, 5, 0}});
     return theFootstepEditState.PasteTargetStep;
   };
   EXPECT_EQ(targetOver(4), 4);

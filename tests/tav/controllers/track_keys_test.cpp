@@ -8,7 +8,9 @@ using enum KeyDirection;
 
 class TrackKeys : public FigureTest {
  protected:
-  Control& TrackOf(BodyPart part, int link = 0) { return master.NodeOf(part, link)->GetController(); }
+  Control& TrackOf(BodyPart part, int link = 0) {
+    return master.NodeOf(part, link)->GetController();
+  }
   TimingGraph& GraphOf(BodyPart part) { return *master.Figure().TrackGraph(part); }
 
   /// As the track view makes an edit.
@@ -30,7 +32,8 @@ TEST_F(TrackKeys, AKeyTakesThePostureOfAnotherTimeAndCanBeDeletedAgain) {
   const Point3 elbow = master.NodeOf(kLeftArm, 2)->GetNodeTM(22 * kFrame).Translation();
 
   Edit(arm, [&] { arm.AddKey(50 * kFrame, 22 * kFrame); });
-  EXPECT_FLOAT_EQ(master.Figure().arm[kLeft].path.keys.at(arm.KeyIndexAtTime(22 * kFrame)).jnt[0], bend);
+  EXPECT_FLOAT_EQ(master.Figure().arm[kLeft].path.keys.at(arm.KeyIndexAtTime(22 * kFrame)).jnt[0],
+                  bend);
   ExpectSamePoses(PosesOf(master, 0), now, kNodeTolerance);
   ASSERT_GT(Distance(master.NodeOf(kLeftArm, 2)->GetNodeTM(22 * kFrame).Translation(), elbow), 1);
 
@@ -38,7 +41,8 @@ TEST_F(TrackKeys, AKeyTakesThePostureOfAnotherTimeAndCanBeDeletedAgain) {
   Control& hand = TrackOf(kLeftArm, 3);
   Edit(hand, [&] { hand.DeleteKeyAt(22 * kFrame); });
   EXPECT_EQ(FramesOf(master.Figure(), kLeftArm), FramesOf(*before, kLeftArm));
-  EXPECT_THAT(master.NodeOf(kLeftArm, 2)->GetNodeTM(22 * kFrame).Translation(), IsNear(elbow, 1e-3f));
+  EXPECT_THAT(master.NodeOf(kLeftArm, 2)->GetNodeTM(22 * kFrame).Translation(),
+              IsNear(elbow, 1e-3f));
 }
 
 TEST_F(TrackKeys, KeysLockedToFootstepsAreNeverDeleted) {
@@ -78,8 +82,12 @@ TEST_F(TrackKeys, TheBodyStepsThroughTheKeysOfBothItsPositionTracks) {
   const Control& body = TrackOf(kBodyNodePart);
   EXPECT_EQ(body.NextKeyTime(5, kNext), 20);
   for (const TimeValue t : {10, 30}) InsertKeyInOrder(figure.path, {}, t);
-  for (const auto& [from, direction, to] : {std::tuple{15, kNext, 20}, {20, kNext, 30}, {35, kNext, 20},
-                                            {25, kPrevious, 20}, {15, kPrevious, 10}, {5, kPrevious, 20}}) {
+  for (const auto& [from, direction, to] : {std::tuple{15, kNext, 20},
+                                            {20, kNext, 30},
+                                            {35, kNext, 20},
+                                            {25, kPrevious, 20},
+                                            {15, kPrevious, 10},
+                                            {5, kPrevious, 20}}) {
     EXPECT_EQ(body.NextKeyTime(from, direction), to) << from;
   }
   thePanelState.BodySubTrack = BodyTracks::kNone;
@@ -113,7 +121,9 @@ TEST_F(TrackKeys, UndoRestoresTheSelectionOnEveryTrack) {
   theCreationSettings.tailLinks = 2;
   FigureMaster& cat = MakeWalker("Cat");
   const auto selected = [&] {
-    return std::ranges::count_if(kKeyedParts, [&](BodyPart part) { return cat.Figure().TrackGraph(part)->Marks(0).selected; });
+    return std::ranges::count_if(kKeyedParts, [&](BodyPart part) {
+      return cat.Figure().TrackGraph(part)->Marks(0).selected;
+    });
   };
   theHold.Begin();
   cat.PutUndoRecord(UndoScope::kKeySelection);

@@ -54,7 +54,8 @@ TEST_F(Creation, ADragBuildsTheWholeFigureToItsHeight) {
   EXPECT_EQ(scene.Nodes().size(), 104u);
 
   EXPECT_THAT(ChildrenOf("Hero"), ElementsAre("Hero Footsteps", "Hero Pelvis"));
-  EXPECT_THAT(ChildrenOf("Hero Pelvis"), ElementsAre("Hero Left Leg", "Hero Right Leg", "Hero Spine"));
+  EXPECT_THAT(ChildrenOf("Hero Pelvis"),
+              ElementsAre("Hero Left Leg", "Hero Right Leg", "Hero Spine"));
   EXPECT_THAT(ChildrenOf("Hero Spine3"), ElementsAre("Hero Neck"));
   EXPECT_THAT(ChildrenOf("Hero Neck"), ElementsAre("Hero Head", "Hero Left Arm", "Hero Right Arm"));
   EXPECT_THAT(ChildrenOf("Hero Left Leg1"), ElementsAre("Hero Left Foot"));
@@ -107,14 +108,20 @@ TEST_F(Creation, AnyChangesOfStructureGiveTheTreeOfAFreshFigureAndCanBeUndone) {
   FigureMaster& master = MakeFigure();
   PutInFigureMode(master);
   std::mt19937 random(8);
-  const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  const auto between = [&](int low, int high) {
+    return low + static_cast<int>(random() % (high - low + 1));
+  };
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     const auto before = Describe(master);
     const NodeTables tables = master.nodes;
-    const CreationSettings structure{.arms = round % 3 != 1, .spineLinks = between(1, 5), .neckLinks = between(1, 5),
-                                     .tailLinks = round % 2 ? 0 : between(1, 5), .fingers = between(0, 5),
-                                     .toes = between(1, 5), .legLinks = 4 - round % 2};
+    const CreationSettings structure{.arms = round % 3 != 1,
+                                     .spineLinks = between(1, 5),
+                                     .neckLinks = between(1, 5),
+                                     .tailLinks = round % 2 ? 0 : between(1, 5),
+                                     .fingers = between(0, 5),
+                                     .toes = between(1, 5),
+                                     .legLinks = 4 - round % 2};
     Restructure(master, structure);
     const auto after = Describe(master);
     driver.Undo();

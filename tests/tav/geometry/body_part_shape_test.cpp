@@ -43,12 +43,24 @@ TEST(BodyPartShape, SolidsAreClosedWithTheirOutsideOut) {
     std::size_t vertices, faces;
     bool flips;
   };
-  for (const auto& [kind, vertices, faces, flips] : {
-           Case{kBox, 8, 12, true}, {kHead, 37, 70, false}, {kPlate, 16, 28, true}, {kDigit, 8, 12, true},
-           {kOctahedron, 6, 8, false}, {kWaist, 16, 24, true}, {kShoulders, 16, 24, true}, {kSpineBlock, 16, 24, true},
-           {kFoot, 8, 12, true}, {kPelvis, 8, 12, true}, {kLeftThigh, 16, 28, false}, {kRightThigh, 16, 28, false},
-           {kLeftCalf, 12, 20, false}, {kRightCalf, 12, 20, false}, {kLeftUpperArm, 16, 28, false},
-           {kRightUpperArm, 16, 28, false}, {kLeftForearm, 12, 20, false}, {kRightForearm, 12, 20, false}}) {
+  for (const auto& [kind, vertices, faces, flips] : {Case{kBox, 8, 12, true},
+                                                     {kHead, 37, 70, false},
+                                                     {kPlate, 16, 28, true},
+                                                     {kDigit, 8, 12, true},
+                                                     {kOctahedron, 6, 8, false},
+                                                     {kWaist, 16, 24, true},
+                                                     {kShoulders, 16, 24, true},
+                                                     {kSpineBlock, 16, 24, true},
+                                                     {kFoot, 8, 12, true},
+                                                     {kPelvis, 8, 12, true},
+                                                     {kLeftThigh, 16, 28, false},
+                                                     {kRightThigh, 16, 28, false},
+                                                     {kLeftCalf, 12, 20, false},
+                                                     {kRightCalf, 12, 20, false},
+                                                     {kLeftUpperArm, 16, 28, false},
+                                                     {kRightUpperArm, 16, 28, false},
+                                                     {kLeftForearm, 12, 20, false},
+                                                     {kRightForearm, 12, 20, false}}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const Mesh mesh = MeshOf({kind, 0.2f, 0.8f, 1, 4});
     EXPECT_EQ(mesh.vertices.size(), vertices);
@@ -68,7 +80,8 @@ TEST(BodyPartShape, SizesSetTheExtents) {
       {{kOctagon, 6}, {{-6, -6, 0}, {6, 6, 0}}},
       {{kHead}, {{-0.026f, -0.43f, -0.338f}, {1.006f, 0.612f, 0.338f}}},
       // A quarter of the depth 0.4, and of the breadth at the shoulders, 1.1.
-      {{.kind = kSpineBlock, .spineLink = 0, .spineLinkCount = 1}, {{0.025f, -0.1f, -0.275f}, {0.975f, 0.1f, 0.275f}}},
+      {{.kind = kSpineBlock, .spineLink = 0, .spineLinkCount = 1},
+       {{0.025f, -0.1f, -0.275f}, {0.975f, 0.1f, 0.275f}}},
   };
   for (const auto& [shape, box] : cases) {
     const Box3 bounds = MeshOf(shape).Bounds();
@@ -79,7 +92,8 @@ TEST(BodyPartShape, SizesSetTheExtents) {
 
 TEST(BodyPartShape, AShapeWithoutSizeOrMeshLeavesTheOldOne) {
   const Mesh box = MeshOf({kBox});
-  for (const BodyPartShape& shape : {BodyPartShape{kFoot, 0, 0}, {kSpineBlock, 1, 1, 0, 0}, {ShapeKind{12}}}) {
+  for (const BodyPartShape& shape :
+       {BodyPartShape{kFoot, 0, 0}, {kSpineBlock, 1, 1, 0, 0}, {ShapeKind{12}}}) {
     Mesh mesh = box;
     BuildBodyPartShape(shape, mesh);
     EXPECT_EQ(mesh, box);

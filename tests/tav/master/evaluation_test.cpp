@@ -59,7 +59,8 @@ TEST_F(Evaluation, AHandKeepsItsOffsetFromTheNodeThatItFollows) {
   Follow(master, prop);
   for (int move = 0; move < 4; ++move) {
     prop.SetNodeTM(0, TranslationMatrix(PlaceOf("Prop") + Point3{3, -2, 4}));
-    EXPECT_THAT(PlaceOf("Hero Left Hand"), IsNear(PlaceOf("Prop") + Point3{0, 0, 5}, kNodeTolerance));
+    EXPECT_THAT(PlaceOf("Hero Left Hand"),
+                IsNear(PlaceOf("Prop") + Point3{0, 0, 5}, kNodeTolerance));
   }
 }
 

@@ -37,18 +37,29 @@ TEST_F(PartEditing, AHandOrFootLandsWhereItIsMovedWithItsLimbUnstretched) {
 
 TEST_F(PartEditing, EachJointTurnsAboutTheAxisOfItsNodeThatIsChosen) {
   MakeFigure();
-  const std::pair<std::string, std::vector<int>> joints[] = {
-      {"", {0, 1, 2}}, {" Pelvis", {1}}, {" Spine1", {0, 1, 2}}, {" Neck", {0, 1, 2}}, {" Head", {0, 1, 2}},
-      {" Left Arm", {1}}, {" Right Arm1", {0, 1, 2}}, {" Left Arm2", {2}}, {" Left Hand", {0, 1, 2}},
-      {" Right Hand", {0, 1, 2}}, {" Left Finger1", {0, 1, 2}}, {" Right Toe12", {2}}, {" Left Leg", {0, 1, 2}},
-      {" Right Leg1", {2}}, {" Left Foot", {0, 1, 2}}};
+  const std::pair<std::string, std::vector<int>> joints[] = {{"", {0, 1, 2}},
+                                                             {" Pelvis", {1}},
+                                                             {" Spine1", {0, 1, 2}},
+                                                             {" Neck", {0, 1, 2}},
+                                                             {" Head", {0, 1, 2}},
+                                                             {" Left Arm", {1}},
+                                                             {" Right Arm1", {0, 1, 2}},
+                                                             {" Left Arm2", {2}},
+                                                             {" Left Hand", {0, 1, 2}},
+                                                             {" Right Hand", {0, 1, 2}},
+                                                             {" Left Finger1", {0, 1, 2}},
+                                                             {" Right Toe12", {2}},
+                                                             {" Left Leg", {0, 1, 2}},
+                                                             {" Right Leg1", {2}},
+                                                             {" Left Foot", {0, 1, 2}}};
   for (const auto& [part, axes] : joints) {
     driver.Select({"Hero" + part});
     for (const int axis : axes) {
       const Matrix3 before = TransformOf("Hero" + part);
       driver.Rotate(Axis(axis), 20);
       const Quat turn = TurnSince(before, "Hero" + part);
-      EXPECT_NEAR(std::abs(Point3{turn.x, turn.y, turn.z}[axis]), std::sin(Radians(10)), 2e-3) << part << axis;
+      EXPECT_NEAR(std::abs(Point3{turn.x, turn.y, turn.z}[axis]), std::sin(Radians(10)), 2e-3)
+          << part << axis;
       driver.Undo();
     }
   }
@@ -91,15 +102,19 @@ TEST_F(PartEditing, InFigureModeAScaleStretchesOnePartAlongItsOwnAxes) {
   FigureMaster& master = MakeFigure();
   const Point3 factors{1.5f, 1.2f, 0.8f};
   PutInFigureMode(master);
-  for (const std::string part : {"Left Arm", "Left Arm1", "Right Arm2", "Right Finger11", "Left Leg1", "Right Foot",
-                                 "Left Toe0", "Spine2", "Neck", "Pelvis"}) {
+  for (const std::string part :
+       {"Left Arm", "Left Arm1", "Right Arm2", "Right Finger11", "Left Leg1", "Right Foot",
+        "Left Toe0", "Spine2", "Neck", "Pelvis"}) {
     const Matrix3 before = TransformOf("Hero " + part);
     driver.Select({"Hero " + part});
     driver.Scale(factors);
     for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(Length(TransformOf("Hero " + part)[axis]) / Length(before[axis]), factors[axis], 1e-3) << part;
+      EXPECT_NEAR(Length(TransformOf("Hero " + part)[axis]) / Length(before[axis]), factors[axis],
+                  1e-3)
+          << part;
     }
-    const bool affectsStance = part.find("Arm") == std::string::npos && part.find("Finger") == std::string::npos;
+    const bool affectsStance =
+        part.find("Arm") == std::string::npos && part.find("Finger") == std::string::npos;
     EXPECT_EQ(master.refitPending || master.regeneratePending, affectsStance) << part;
     driver.Undo();
   }
@@ -109,7 +124,8 @@ TEST_F(PartEditing, InFigureModeRootsMoveAndTheMoveOptionStretches) {
   FigureMaster& master = MakeFigure();
   PutInFigureMode(master);
   const Point3 offset{0, -6, 4};
-  const auto expectMoves = [&](const std::string& dragged, const std::string& moves, const std::string& stays) {
+  const auto expectMoves = [&](const std::string& dragged, const std::string& moves,
+                               const std::string& stays) {
     const Point3 from = PlaceOf(moves), still = PlaceOf(stays);
     driver.Select({dragged});
     driver.Move(offset);
@@ -130,7 +146,8 @@ TEST_F(PartEditing, HeightAndAnkleChangeTheProportions) {
   const float reach = Distance(PlaceOf("Hero Left Finger22"), PlaceOf("Hero Right Toe01"));
   master.ScaleToHeight(kHeight / 2);
   EXPECT_NEAR(AniFigureHeight(master.Figure()), kHeight / 2, 1e-2);
-  EXPECT_NEAR(Distance(PlaceOf("Hero Left Finger22"), PlaceOf("Hero Right Toe01")), reach / 2, kNodeTolerance);
+  EXPECT_NEAR(Distance(PlaceOf("Hero Left Finger22"), PlaceOf("Hero Right Toe01")), reach / 2,
+              kNodeTolerance);
 
   master.SetFootLengthRatio(0.5f, kLeft);
   Node& foot = *master.LastNodeOf(kLeftLeg);
@@ -154,7 +171,8 @@ TEST_F(PartEditing, WhileAnimatingADragSetsAKeyThatUndoTakesBackAtAnyTime) {
   const NodePoses later = PosesOf(master, 50 * kFrame);
   driver.Undo();
   ExpectSameMotion(master.Figure(), *before);
-  EXPECT_THAT(PlaceOf("Hero"), IsNear(later.at({PartIndex(kBodyNodePart), 0}).Translation(), 1e-3f));
+  EXPECT_THAT(PlaceOf("Hero"),
+              IsNear(later.at({PartIndex(kBodyNodePart), 0}).Translation(), 1e-3f));
   driver.Redo();
   ExpectSameMotion(master.Figure(), *after);
   driver.Time(22);
@@ -166,7 +184,8 @@ TEST_F(PartEditing, TheBodyIsKeyedOnTheTracksOfItsTool) {
   const auto keyed = [&] {
     std::vector<BodyPart> tracks;
     for (const BodyPart track : {kVertical, kHorizontal, kTurning}) {
-      if (GraphHasFrame(*master.Figure().TrackGraph(track), host.GetTime())) tracks.push_back(track);
+      if (GraphHasFrame(*master.Figure().TrackGraph(track), host.GetTime()))
+        tracks.push_back(track);
     }
     return tracks;
   };
@@ -225,7 +244,8 @@ TEST_F(PartEditing, TheLastDragIsRepeatedOnTheSelectedKeysOfBothSides) {
     const LimbPath& path = master.Figure().leg[side].path;
     ASSERT_THAT(path.keys, testing::Contains(testing::Field(&LimbKey::state, FootState::kTrans)));
     for (int i = 0; i < path.Count(); ++i) {
-      const float added = path.keys[i].pose.digits[1].joints[0] - before->leg[side].path.keys[i].pose.digits[1].joints[0];
+      const float added = path.keys[i].pose.digits[1].joints[0] -
+                          before->leg[side].path.keys[i].pose.digits[1].joints[0];
       EXPECT_NEAR(added, path.keys[i].state == FootState::kTrans ? Radians(30) : 0, 1e-4) << i;
     }
   }

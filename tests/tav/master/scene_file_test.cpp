@@ -1,6 +1,7 @@
+#include "host/scene/scene_file.h"
+
 #include <cstring>
 
-#include "host/scene/scene_file.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -41,8 +42,14 @@ class FigureInSceneFile : public FigureTest {
 };
 
 TEST_F(FigureInSceneFile, EveryStructureKeepsItsTreeKeysAndPoses) {
-  for (const CreationSettings& structure :
-       {CreationSettings{}, {.arms = false}, {.spineLinks = 2, .neckLinks = 3, .tailLinks = 4, .fingers = 0, .toes = 2, .legLinks = 4}}) {
+  for (const CreationSettings& structure : {CreationSettings{},
+                                            {.arms = false},
+                                            {.spineLinks = 2,
+                                            .neckLinks = 3,
+                                            .tailLinks = 4,
+                                            .fingers = 0,
+                                            .toes = 2,
+                                            .legLinks = 4}}) {
     driver.New();
     theCreationSettings = structure;
     const FigureMaster& saved = MakeWalker();
@@ -53,7 +60,8 @@ TEST_F(FigureInSceneFile, EveryStructureKeepsItsTreeKeysAndPoses) {
 
     const FigureMaster& loaded = SaveAndOpen();
     EXPECT_EQ(TreeOf(*loaded.BodyNode()), tree);
-    for (const BodyPart track : kKeyedParts) EXPECT_EQ(FramesOf(loaded.Figure(), track), FramesOf(*record, track));
+    for (const BodyPart track : kKeyedParts)
+      EXPECT_EQ(FramesOf(loaded.Figure(), track), FramesOf(*record, track));
     ExpectSamePoses(PosesOf(loaded, 33 * kFrame), poses, kNodeTolerance);
     EXPECT_EQ(loaded.footstepRange, range);
     EXPECT_FALSE(loaded.BodyNode()->GetObject().IsRenderable());
@@ -63,10 +71,27 @@ TEST_F(FigureInSceneFile, EveryStructureKeepsItsTreeKeysAndPoses) {
 }
 
 TEST_F(FigureInSceneFile, AFigureStillBeingCreatedIsSavedStanding) {
+  theCreationSettings.tailLinks = 3;
   driver.Create("Tavel");
   driver.Drag(app::View::kFront, {50, 0, 0}, {50, 0, 200});
   const NodePoses standing = PosesOf(*MasterOf(*scene.Selection().at(0)), 0);
   ExpectSamePoses(PosesOf(SaveAndOpen(), 0), standing, kNodeTolerance);
+}
+
+TEST_F(FigureInSceneFile, AFigureFromBeforeNecksGetsOneWhileThePagesAreOpen) {
+  const FigureMaster& master = MakeFigure();
+  ISave old;
+  old.BeginChunk(0x100);
+  for (int part = 0; part < 16; ++part) old.Write(master.NumLinks(BodyPart{part}));
+  old.Write(5), old.Write(5), old.Write(kHeight);
+  old.EndChunk();
+
+  const Pin loaded(new FigureMaster);
+  ILoad file(old.Bytes());
+  ASSERT_EQ(loaded->Load(file), IOResult::kOk);
+  ASSERT_TRUE(file.Finish({}));
+  EXPECT_NE(loaded->NodeOf(kNeck), nullptr);
+  EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::EndsWith("Please resave.")));
 }
 
 TEST_F(FigureInSceneFile, ACloneMovesAlikeAndIsItsOwn) {
@@ -87,12 +112,13 @@ TEST_F(FigureInSceneFile, ACloneMovesAlikeAndIsItsOwn) {
 TEST_F(FigureInSceneFile, ImpossibleCountsPartsAndOrdersAreRefused) {
   MakeFigure();
   const std::vector<std::byte> whole = SceneChunks();
-  const std::size_t version = Find(whole, 0x101, 4), counts = Find(whole, 0x100, 80), part = Find(whole, 0x200, 8);
+  const std::size_t version = Find(whole, 0x101, 4), counts = Find(whole, 0x100, 80),
+                    part = Find(whole, 0x200, 8);
   const std::size_t nodes = counts + 80 + 6;
   const std::pair<std::size_t, std::int32_t> damages[] = {
-      {version, 3},          {counts + 4 * 8, 6}, {counts + 4 * 2, -1}, {counts + 4 * 17, 6},
-      {counts + 4 * 19, 0},  {part, 23},          {part + 4, 16},       {part + 4, 5},
-      {nodes, 0},            {nodes, 100000},     {counts - 6, 0x500102}};
+      {version, 3},         {counts + 4 * 8, 6}, {counts + 4 * 2, -1},  {counts + 4 * 17, 6},
+      {counts + 4 * 19, 0}, {part, 23},          {part + 4, 16},        {part + 4, 5},
+      {nodes, 0},           {nodes, 100000},     {counts - 6, 0x500102}};
   for (const auto& [offset, value] : damages) {
     std::vector<std::byte> damaged = whole;
     std::memcpy(&damaged[offset], &value, sizeof value);
