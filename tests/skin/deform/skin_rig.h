@@ -169,6 +169,30 @@ class Skin {
     return Deform(t, flags);
   }
 
+  /// The same on a copy of the tree and the set, which are left as they were.
+  std::vector<Point3> DeformCopyAfresh(TimeValue t, DeformFlags flags) const {
+    musc fresh(*tree);
+    fresh.invalidate_all();
+    AttachmentSet copy(set);
+    copy.MarkAllLinksChanged();
+    Interval valid = kForever;
+    fresh.update(t, valid, false, flags);
+    copy.Deform(nullptr, fresh, t, flags);
+    return copy.points;
+  }
+
+  /// Gives link `index` a muscle of `sections` rings whose targets hang on link `second` too,
+  /// as the editor does. Leaves the tree at rest.
+  void AddMuscle(int index, int second, int sections = 2, int points = 6, int samples = 60) {
+    tree->make_muscle_sections(EditMode::kCurrent, index, sections, points, samples);
+    for (MuscleSection& section : tree->table.Get(index)->muscle.sections) {
+      for (MuscleTarget& target : section.targets) target.attach[1].linkIndex = second;
+    }
+    tree->store_rest();
+    tree->refresh_muscles();
+    tree->index_muscles();
+  }
+
   Link& LinkOf(int point) const { return *tree->table.Get(set.attachments[point].AbsoluteIndex()); }
 
   Rig& rig_;
