@@ -183,10 +183,15 @@ class Skin {
 
   /// Gives link `index` a muscle of `sections` rings whose targets hang on link `second` too,
   /// as the editor does. Leaves the tree at rest.
-  void AddMuscle(int index, int second, int sections = 2, int points = 6, int samples = 60) {
-    tree->make_muscle_sections(EditMode::kCurrent, index, sections, points, samples);
+  /// `distance`, when not 0, is that of the targets from the curve.
+  void AddMuscle(int index, int second, int sections = 2, int points = 6, float distance = 0.0f) {
+    constexpr int kSamples = 60;
+    tree->make_muscle_sections(EditMode::kCurrent, index, sections, points, kSamples);
     for (MuscleSection& section : tree->table.Get(index)->muscle.sections) {
-      for (MuscleTarget& target : section.targets) target.attach[1].linkIndex = second;
+      for (MuscleTarget& target : section.targets) {
+        target.attach[1].linkIndex = second;
+        if (distance > 0.0f) target.attach[0].distance = distance;
+      }
     }
     tree->store_rest();
     tree->refresh_muscles();
