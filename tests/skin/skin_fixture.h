@@ -7,7 +7,10 @@
 
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -131,8 +134,51 @@ class SkinTest : public app::WindowTest {
     return {object.Points().begin(), object.Points().end()};
   }
 
+  /// Keys a turn of the bone about its own z axis at `frame`, through the tools, and comes back to
+  /// the tube at frame 0. The skin is then no longer being edited.
+  void KeyTurn(const std::string& bone, float frame, float degrees) {
+    driver.Animate(true);
+    driver.Time(frame);
+    driver.Select({bone});
+    driver.Center(TransformCenter::kPivot);
+    driver.Rotate(app::Axis::kZ, degrees);
+    driver.Animate(false);
+    driver.Time(0);
+  }
+
+  /// Clicks the link that runs through this place on the x axis, at the link level. Link i is the
+  /// bone that ends at joint i, so link 0 has none.
+  void SelectLinkAt(float x) {
+    driver.Level(1);
+    driver.Press(app::View::kTop, {x, 0, 0});
+  }
+
+  /// The modifier's data on the node.
+  AttachmentSet& SetOn(const std::string& node, const SkinMod& skin) {
+    return *SetOf(*driver.NodeNamed(node).ContextOf(skin));
+  }
+
   std::vector<Node*> chain;
 };
+
+/// Bit for bit, the weights aside, which are not stored.
+inline bool SameAttachments(const std::vector<VertexAttachment>& a,
+                            const std::vector<VertexAttachment>& b) {
+  return std::ranges::equal(a, b, [](const VertexAttachment& x, const VertexAttachment& y) {
+    return x.linkIndex == y.linkIndex &&
+           std::bit_cast<std::uint32_t>(x.distance) == std::bit_cast<std::uint32_t>(y.distance) &&
+           std::bit_cast<std::uint32_t>(x.angle) == std::bit_cast<std::uint32_t>(y.angle) &&
+           std::bit_cast<std::uint32_t>(x.u) == std::bit_cast<std::uint32_t>(y.u);
+  });
+}
+
+inline float FarthestApart(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+  float farthest = a.size() == b.size() ? 0 : INFINITY;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    farthest = std::max(farthest, Distance(a[i], b[i]));
+  }
+  return farthest;
+}
 
 /// Distance of a tube point from the chain's axis.
 inline float AxisDistance(const Point3& point) { return std::hypot(point.y, point.z); }
