@@ -1,9 +1,5 @@
 // Every node of a figure asks its track for a value at every frame, so evaluating a track must not
-// allocate. This binary counts what the global operator new hands out.
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// allocate.
 
 #include <gmock/gmock.h>
 
@@ -14,23 +10,8 @@
 #include "tav/motion/tracks/horizontal_path.h"
 #include "tav/motion/tracks/leg_dist_path.h"
 #include "tav/motion/tracks/limb_path.h"
+#include "tests/tav/motion/allocation_count.h"
 #include "tests/tav/motion/tracks/keyed_lists.h"
-
-namespace {
-
-std::atomic<long> allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept { std::free(block); }
-
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace vantor::tav {
 namespace {
@@ -38,7 +19,7 @@ namespace {
 TEST(TrackEvaluation, AllocatesNothing) {
   constexpr TimeValue kGap = 160;
   constexpr int kKeys = 50;
-  const long start = allocations;
+  const long start = AllocationCount();
   LimbPath limb;
   FloatPath pelvis;
   LegDistPath vertical;
@@ -56,7 +37,7 @@ TEST(TrackEvaluation, AllocatesNothing) {
     InsertHorizontalKey(route, {.position = {10.0f * i, 0, 5 * wobble}}, i, frame);
   }
   RebuildHorizontalPath(route);
-  const long before = allocations;
+  const long before = AllocationCount();
   ASSERT_GT(before, start);  // The count sees the tracks grow.
 
   for (TimeValue time = -kGap; time < kGap * (kKeys + 1); time += kGap / 7) {
@@ -81,7 +62,7 @@ TEST(TrackEvaluation, AllocatesNothing) {
     BodyRotFacingAt(turning, time);
     HorizontalForwardAtFrame(route, time);
   }
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 }  // namespace
