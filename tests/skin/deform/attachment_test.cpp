@@ -197,3 +197,43 @@ TEST(VertexGrid, FlatAndThinSetsGetThicknessAndABoundedNumberOfCells) {
 
 }  // namespace
 }  // namespace vantor::carnelle
+
+namespace vantor::carnelle {
+namespace {
+
+TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
+  Rig rig;
+  rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 90}});
+  Skin skin(rig);
+  skin.SetMesh(rig.Tube(4.0f, 4, 8));
+  skin.Attach();
+  skin.Deform(kRestTime, kDeformAll);
+  const std::vector<VertexAttachment> bent = skin.set.attachments;
+
+  skin.set.ToLocalOffsets(*skin.tree);
+  const float tolerance = 4e-3f * 4.0f + 1e-5f * rig.Size();
+  EXPECT_LE(FarthestApart(skin.DeformAfresh(kRestTime, DeformFlags{}), skin.rest), tolerance);
+
+  // Turning node 2 carries the points of the bone that starts there, whose parent's frame is the
+  // node's, and leaves those of the bone that ends there.
+  rig.PoseOne(kPoseTime, 2, RotateXMatrix(0.8f));
+  skin.NodesMoved();
+  const Matrix3 turned = Inverse(rig.rest[2]) * rig.nodes[2]->GetNodeTM(kPoseTime);
+  const std::vector<Point3> offsets = skin.DeformAfresh(kPoseTime, DeformFlags{});
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    const Point3 expected = bent[i].linkIndex == 3 ? skin.rest[i] * turned : skin.rest[i];
+    EXPECT_LE(Distance(offsets[i], expected), tolerance) << "point " << i;
+  }
+
+  skin.tree->store_rest();
+  skin.set.FromLocalOffsets(*skin.tree);
+  for (std::size_t i = 0; i < bent.size(); ++i) {
+    EXPECT_EQ(skin.set.attachments[i].linkIndex, bent[i].linkIndex);
+    if (!bent[i].IsFlexible()) continue;
+    EXPECT_NEAR(skin.set.attachments[i].u, bent[i].u, 1e-4f) << i;
+    EXPECT_NEAR(skin.set.attachments[i].distance, bent[i].distance, 1e-3f) << i;
+  }
+}
+
+}  // namespace
+}  // namespace vantor::carnelle
