@@ -148,3 +148,60 @@ TEST(CrossSections, ARebuiltListHasOneRoundGroupFromStartToEnd) {
 
 }  // namespace
 }  // namespace vantor::carnelle
+
+namespace vantor::carnelle {
+namespace {
+
+TEST(CrossSections, TheTaggedFormGivesBackGroupsNamesBulgesAndRadii) {
+  CrossSectionList list;
+  list.Rebuild(3, 4, 24, Quaternion::FromAxisDegrees({0, 1, 0}, 30.0f), kMinimumRadius,
+               kMaximumRadius);
+  list.groups.push_back(list.groups.front());
+  SectionGroup& second = list.groups.back();
+  second.SetName("elbow bent");
+  second.bulge.strength = 0.7f;
+  second.bulge.SetAngle(80.0f);
+  second.sections[1].SetKeyAtAngle(45.0f, 2.2f);
+  ISave file;
+  ASSERT_TRUE(list.WriteTagged(file));
+  CrossSectionList read;
+  ILoad in(file.Bytes());
+  ASSERT_TRUE(read.ReadTagged(in));
+  ASSERT_EQ(read.groups.size(), 2u);
+  for (std::size_t g = 0; g < 2; ++g) {
+    EXPECT_EQ(read.groups[g].name, list.groups[g].name);
+    EXPECT_EQ(read.groups[g].orientation, list.groups[g].orientation);
+    EXPECT_EQ(read.groups[g].bulge.strength, list.groups[g].bulge.strength);
+    EXPECT_EQ(read.groups[g].bulge.angle, list.groups[g].bulge.angle);
+    EXPECT_FLOAT_EQ(read.groups[g].bulge.cosHalf, list.groups[g].bulge.cosHalf);
+    ASSERT_EQ(read.groups[g].sections.size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row) {
+      EXPECT_EQ(read.groups[g].sections[row].position, list.groups[g].sections[row].position);
+      EXPECT_EQ(read.groups[g].sections[row].radii, list.groups[g].sections[row].radii);
+    }
+  }
+  // Cut short, it is refused.
+  const std::vector<std::byte> bytes(file.Bytes().begin(), file.Bytes().end() - 2);
+  ILoad cut(bytes);
+  EXPECT_FALSE(CrossSectionList().ReadTagged(cut));
+}
+
+TEST(CrossSections, CopyingTheSectionsOfALeafTakesOnlyItsOwnList) {
+  Rig rig;
+  rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}});
+  Skin from(rig);
+  Skin to(rig, 5);
+  from.tree->table.Get(2)->sections[kFirstList].groups[0].sections[0].SetKeyAtAngle(0.0f, 2.5f);
+  Link& leaf = *to.tree->table.Get(2);
+  const CrossSectionList joint = leaf.sections[kSecondList];
+  leaf.CopyParams(*from.tree->table.Get(2), LinkPart::kSections, {});
+  EXPECT_EQ(leaf.sections[kFirstList].Row(0).radii,
+            from.tree->table.Get(2)->sections[kFirstList].Row(0).radii);
+  EXPECT_EQ(leaf.sections[kSecondList].CountFirstGroup(),
+            leaf.sections[kFirstList].CountFirstGroup())
+      << "the lists are kept in step";
+  EXPECT_EQ(leaf.sections[kSecondList].Row(0).radii, joint.Row(0).radii);
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

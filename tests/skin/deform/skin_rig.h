@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "host/geom/angle.h"
 #include "host/geom/matrix3.h"
