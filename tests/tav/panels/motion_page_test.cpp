@@ -117,6 +117,26 @@ TEST_F(MotionPage, ACutOrForeignFileLeavesTheFigureAsItWas) {
   }
 }
 
+TEST_F(MotionPage, ACutFigureFileLeavesTheBuildAndRestPoseAsTheyWere) {
+  driver.Click(kMotionPage, "figure-mode");
+  ChooseFiles("save", {"hero.fig"});
+  // A figure of other proportions and pose, which a whole file would change.
+  driver.Set(214, "legs", "4");
+  driver.Set(214, "height", "300");
+  hero.Figure().headKeyStored.neck[0] += 0.5f;
+  hero.Figure().pelvisAngleStored += 0.25f;
+  const auto before = CopyOfFigure(hero);
+  const std::string tree = TreeOf(*hero.BodyNode());
+  std::filesystem::resize_file(TempPath("hero.fig"),
+                               std::filesystem::file_size(TempPath("hero.fig")) * 9 / 10);
+  ChooseFiles("open", {"hero.fig"});
+  EXPECT_THAT(driver.TakeMessages(), ElementsAre(StartsWith("The file could not be read")));
+  EXPECT_EQ(TreeOf(*hero.BodyNode()), tree);
+  EXPECT_EQ(hero.Figure().headKeyStored, before->headKeyStored);
+  EXPECT_EQ(hero.Figure().pelvisAngleStored, before->pelvisAngleStored);
+  EXPECT_NEAR(AniFigureHeight(hero.Figure()), 300, 1e-4f * 300);
+}
+
 TEST_F(MotionPage, AFileOfTheWrongKindIsRefusedAndTheDialogShownAgain) {
   ChooseFiles("save", {"walk.tav"});
   WriteTempFile("notes.txt", "Remember the milk\n");
