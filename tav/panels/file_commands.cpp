@@ -74,7 +74,8 @@ std::optional<FigureFileKind> CheckFileExtension(const FigureMaster& master,
       master.InFigureMode() ? StringId::kUseFigureExtension : StringId::kUseMotionExtension;
   GetToolkit()->ShowMessage(MessageIcon::kInformation, LoadResString(StringId::kProductName),
                             LoadResString(StringId::kWrongExtension) + " (" +
-                                choice.path.extension().string() + "). " + LoadResString(advice));
+                                choice.path.extension().string().substr(1) + "). " +
+                                LoadResString(advice));
   return std::nullopt;
 }
 

@@ -142,7 +142,7 @@ TEST_F(MotionPage, AFileOfTheWrongKindIsRefusedAndTheDialogShownAgain) {
   WriteTempFile("notes.txt", "Remember the milk\n");
   ChooseFiles("open", {"notes.txt", "walk.tav"});
   EXPECT_THAT(driver.TakeMessages(),
-              ElementsAre(AllOf(StartsWith("This kind of file cannot be used here (.txt)."),
+              ElementsAre(AllOf(StartsWith("This kind of file cannot be used here (txt)."),
                                 HasSubstr("a motion file (.tav)"))));
   EXPECT_EQ(driver.UndoName(), "Open File");
 
@@ -182,6 +182,26 @@ TEST_F(MotionPage, AFigureFileRebuildsTheNodesToItsStructure) {
   driver.Click(kMotionPage, "figure-mode");
   ExpectSoundMotion(hero.Figure());
   ExpectFeetOnFootsteps(hero.Figure());
+}
+
+TEST_F(MotionPage, TheTailKeysDialogScalesOneAngleOfTheSelectedKeys) {
+  driver.Click(kMotionPage, "figure-mode");
+  driver.Set(214, "tail", "2");
+  driver.Click(kMotionPage, "figure-mode");
+  ChainPath& path = hero.Figure().tail.path;
+  ASSERT_GT(path.Count(), 2);
+  path.graph.Marks(1).selected = true;
+  const std::vector<ChainKey> before = path.keys;
+  hero.ApplyChainKeySpinner(1, 2);
+  EXPECT_EQ(driver.UndoName(), "Scale Tail Keys");
+  EXPECT_EQ(path.keys[0], before[0]);
+  EXPECT_EQ(path.keys[2], before[2]);
+  for (int value = 0; value < kMaxChainValues; ++value) {
+    const bool scaled = value < 2 * kValuesPerChainLink && value % kValuesPerChainLink == 1;
+    EXPECT_EQ(path.keys[1][value], before[1][value] * (scaled ? 2 : 1)) << value;
+  }
+  driver.Undo();
+  EXPECT_EQ(hero.Figure().tail.path.keys, before);
 }
 
 class MotionSwap : public MotionPage {
