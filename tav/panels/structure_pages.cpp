@@ -205,27 +205,30 @@ StringId UndoNameOf(int spinner) {
   return found != kSpinners.end() ? found->undoName : StringId::kUndoHeight;
 }
 
+void ChangeStructure(FigureMaster& master, StructurePage which, const SpinnerChanged& change) {
+  Store(change);
+  if (!master.HasFigureRecord()) return;
+  Apply(master, which, change);
+  master.Figure().UpdateTransforms();
+  Host().RedrawViews(Redraw::kInteractive);
+}
+
 /// One undo step for a typed value or a whole drag. Without a figure the creation page only
 /// changes the settings, and its hold gets no record and leaves no step.
 bool EditStructure(FigureMaster& master, StructurePage which, const DialogEvent& event, int id) {
-  return EditWithUndo(event, {.undoName = LoadResString(UndoNameOf(id)),
-                              .record =
-                                  [&] {
-                                    if (master.HasFigureRecord())
-                                      master.PutUndoRecord(UndoScope::kMotion);
-                                  },
-                              .apply =
-                                  [&](const SpinnerChanged& change) {
-                                    Store(change);
-                                    if (!master.HasFigureRecord()) return;
-                                    Apply(master, which, change);
-                                    master.Figure().UpdateTransforms();
-                                    Host().RedrawViews(Redraw::kInteractive);
-                                  },
-                              .finish =
-                                  [&] {
-                                    if (master.HasFigureRecord()) Host().RedrawViews();
-                                  }});
+  const bool hasFigure = master.HasFigureRecord();
+  return EditWithUndo(
+      event,
+      {.undoName = LoadResString(UndoNameOf(id)),
+       .record =
+           [&] {
+             if (hasFigure) master.PutUndoRecord(UndoScope::kMotion);
+           },
+       .apply = [&](const SpinnerChanged& change) { ChangeStructure(master, which, change); },
+       .finish =
+           [&] {
+             if (hasFigure) Host().RedrawViews();
+           }});
 }
 
 void SetArms(FigureMaster& master, Dialog& page, bool on) {
