@@ -92,6 +92,23 @@ TEST_F(SelectionPage, TheBodyButtonSelectsTheBodyFromAnywhereInTheFigure) {
   }
 }
 
+TEST_F(SelectionPage, TheBodyHasAKeyWhereTheTracksThatItStandsForHaveOne) {
+  const FigureRecord& figure = hero.Figure();
+  const std::vector<TimeValue> vertical = FramesOf(figure, kVertical);
+  const std::vector<TimeValue> horizontal = FramesOf(figure, kHorizontal);
+  const auto onlyVertical = std::ranges::find_if(
+      vertical, [&](TimeValue t) { return std::ranges::find(horizontal, t) == horizontal.end(); });
+  ASSERT_NE(onlyVertical, vertical.end());
+  driver.Select({"Hero"});
+  for (const auto& [tracks, hasKey] : {std::pair{BodyTracks::kHorizontal, false},
+                                       {BodyTracks::kVertical, true},
+                                       {BodyTracks::kPosition, true},
+                                       {BodyTracks::kNone, false}}) {
+    thePanelState.BodySubTrack = tracks;
+    EXPECT_EQ(hero.SelectionHasKeyAt(*onlyVertical), hasKey) << static_cast<int>(tracks);
+  }
+}
+
 class EditPanels : public FigureTest {
  protected:
   FigureMaster* OwnerOf(int page) { return driver.DialogNamed(page).UserData<FigureMaster>(); }
