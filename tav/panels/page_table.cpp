@@ -137,6 +137,7 @@ FigureMaster* EditedMaster() {
 }
 
 void ForgetMaster(const FigureMaster& master) {
+  if (theFootstepEditState.MotionSwapped == &master) theFootstepEditState.MotionSwapped = nullptr;
   for (Dialog* page : shownPages) {
     if (page && page->UserData<FigureMaster>() == &master) page->SetUserData(nullptr);
   }
