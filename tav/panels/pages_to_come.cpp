@@ -1,6 +1,5 @@
 #include "tav/master/figure_master.h"
 #include "tav/panels/display_page.h"
-#include "tav/panels/keyframing_page.h"
 #include "tav/panels/motion_page.h"
 #include "tav/panels/panels.h"
 #include "tav/panels/structure_pages.h"
@@ -11,16 +10,13 @@ bool StructureRollupProc(FigureMaster&, Dialog&, const DialogEvent&) { return fa
 bool FigureStructureRollupProc(FigureMaster&, Dialog&, const DialogEvent&) { return false; }
 bool DisplayToolbarProc(FigureMaster&, Dialog&, const DialogEvent&) { return false; }
 bool MotionRollupProc(FigureMaster&, Dialog&, const DialogEvent&) { return false; }
-bool KeyframingRollupProc(FigureMaster&, Dialog&, const DialogEvent&) { return false; }
 void FillDisplayToolbar(FigureMaster&) {}
 void FillMotionRollup(const FigureMaster&) {}
-void FillKeyframingRollup(const FigureMaster&) {}
 void ShowCreationHeight(float) {}
 void ShowFigureName(const FigureMaster&) {}
 void ShowGravity(const FigureMaster&) {}
 void FigureMaster::FillStructureRollup() {}
 void FigureMaster::FillFigureStructureRollup() {}
-void FigureMaster::TimeChanged(TimeValue) {}
 void FigureMaster::UpdateModeControls() {
   ComputeAxisPermissions();
   SyncAxisConstraints();
