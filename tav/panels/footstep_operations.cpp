@@ -75,11 +75,12 @@ void FigureMaster::KeyUnkeyedFootsteps() {
   } else {
     const int last = end - 1;
     AniStepSpliceFrames(steps, figure, first, last, start, stop);
-    AniCopyFigure(WorkFigure, figure);
-    AniCopyFigure(SpliceFigure, figure);
-    // A range left from an earlier edit would let the splice replace the animator's keys there.
+    // The splice replaces keys under the ranges of its result, which is copied from the figure: a
+    // range left there by an earlier edit would let it replace the animator's keys there too.
     ClearRangeSet(figure.spliceRange);
     AddRangeToSet(figure.spliceRange, steps.Contact(first).time, steps.Contact(last).End());
+    AniCopyFigure(WorkFigure, figure);
+    AniCopyFigure(SpliceFigure, figure);
     AniSpliceStepMotion(figure, WorkFigure, SpliceFigure);
     AniCopyTracks(figure, SpliceFigure);
     MarkKeyed(steps, first, steps.Count() - 1);
