@@ -1,6 +1,7 @@
 #include "tav/panels/keyframing_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/geom/assertion.h"
 #include "tav/controllers/figure_controller.h"
@@ -238,9 +239,13 @@ bool KeyframingRollupProc(FigureMaster& master, Dialog& page, const DialogEvent&
       [&](const Command& command) { RunCommand(master, command); });
 }
 
-void FillKeyframingRollup(const FigureMaster&) {
+void FillKeyframingRollup(FigureMaster& master) {
   Dialog* page = FindPage(PageId::kKeyframing);
   if (!page) return;
+  // The selection that the page was opened for decides which fields it shows.
+  const bool forced = std::exchange(thePanelState.ForcedRefresh, true);
+  master.TimeChanged(Host().GetTime());
+  thePanelState.ForcedRefresh = forced;
   page->Button(kRotationOptionButton).SetChecked(theEditOptions.RotationOption);
   for (std::size_t slot = 0; slot < kAnchorButtons.size(); ++slot)
     page->Button(kAnchorButtons[slot]).SetChecked(theEditOptions.LimbTargetToggles[slot]);

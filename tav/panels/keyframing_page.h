@@ -24,8 +24,8 @@ inline constexpr int kFollowNameStatus = 1099;
 
 PageProc KeyframingRollupProc;
 
-/// The switches, and whether there is a posture to paste.
-void FillKeyframingRollup(const FigureMaster& master);
+/// The switches, whether there is a posture to paste, and the fields of the selected parts.
+void FillKeyframingRollup(FigureMaster& master);
 
 /// What the page shows, so that each field is written only when its value changes.
 struct KeyframingState {

@@ -100,6 +100,19 @@ TEST_F(FootstepPages, AWalkWhoseDoubleSupportIsTooLongIsRefused) {
   EXPECT_EQ(steps.Count(), 4);
 }
 
+TEST_F(FootstepPages, ASeriesBeyondTheEndOfTimeIsRefusedWithTheFirstThatDoesNotFit) {
+  driver.WhenWaiting([&] {
+    driver.Set(204, "count", 99999999);
+    driver.Click(204, "ok");
+    driver.Click(204, "cancel");
+  });
+  driver.Click(150, "several");
+  const std::vector<std::string> messages = driver.TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with(LoadResString(StringId::kSeriesStepOverlaps)));
+  EXPECT_TRUE(steps.Empty());
+}
+
 TEST_F(FootstepPages, CancellingTheDialogPutsBackWhatWasChanged) {
   const GaitSettings before = theGaitSettings;
   driver.WhenWaiting([&] {
