@@ -266,9 +266,11 @@ void CrossSectionEditor::RefreshAtTime(TimeValue) {
   if (!tree || currentLink <= 0 || !tree->changed[currentLink]) return;
   if (IsMuscleMode()) return Redraw();
   const auto takeNearest = [&] {
+    const int nearest = NearestGroup();
+    // The present section stays, with its selected points, while its group is still the one.
+    if (nearest != currentGroup) currentGroup = -1;
     groups.ClearAll();
-    groups.Set(NearestGroup());
-    currentGroup = -1;
+    groups.Set(nearest);
     ChooseCurrentSection(-1);
   };
   if (currentGroup < 0) takeNearest();

@@ -17,6 +17,8 @@ namespace vantor::carnelle {
 namespace {
 
 constexpr int kWholeListCheck = 1074;
+/// A new group adds a layer of sections, and its step shares its name with the insert tool's.
+constexpr StringId kNewGroupStep = StringId::kInsertSectionTool;
 
 /// "name Buldge n", the node's name shortened so that the number always fits.
 std::string NewGroupName(const Link& link, int number) {
@@ -147,7 +149,7 @@ void CrossSectionEditor::NewBulgeGroup() {
     Redraw();
     InvalidateLinks();
   }
-  AcceptEdit(StringId::kNewGroup);
+  AcceptEdit(kNewGroupStep);
 }
 
 void CrossSectionEditor::DeleteGroups() {
