@@ -118,6 +118,8 @@ void GroupComboChanged(CrossSectionEditor& editor, const ComboChanged& change) {
 bool EditorWindowProc(Dialog& window, const DialogEvent& event) {
   if (std::holds_alternative<Opened>(event)) {
     SkinMod& skin = *window.UserData<SkinMod>();
+    // The window hears nothing while the editor is being made; it lays itself out at the end.
+    window.SetUserData(nullptr);
     theEditor = std::make_unique<CrossSectionEditor>(skin, window);
     window.SetUserData(theEditor.get());
     theEditor->SelectTool(kSelectTool, true);
