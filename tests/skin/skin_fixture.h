@@ -190,6 +190,14 @@ inline bool SameAttachments(const std::vector<VertexAttachment>& a,
   });
 }
 
+/// The middle of one ring of a tube of kTubeSegments points a ring.
+inline Point3 RingCentre(const std::vector<Point3>& points, int ring) {
+  Point3 centre;
+  for (int k = 0; k < kTubeSegments; ++k)
+    centre += points[ring * kTubeSegments + k] / kTubeSegments;
+  return centre;
+}
+
 inline float FarthestApart(const std::vector<Point3>& a, const std::vector<Point3>& b) {
   float farthest = a.size() == b.size() ? 0 : INFINITY;
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
