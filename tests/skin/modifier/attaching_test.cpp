@@ -126,8 +126,17 @@ TEST_F(Attaching, ASecondAttachAndItsUndoSwapTreesReferencesAndPoints) {
   EXPECT_EQ(ReferencesOf(skin), firstReferences);
   // Back on the first chain, whose last bone turned the other way meanwhile.
   const std::vector<Point3> followingFirst = PointsOf("Tube");
-  EXPECT_LT(RingCentre(followingFirst, kTubeRings - 1).y, -15);
-  EXPECT_GT(RingCentre(followingSecond, kTubeRings - 1).y, 15);
+  // The last ring lies 30 beyond the first chain's joint at 60, and 20 beyond the second's at 70,
+  // in a direction between half the turn and the whole turn.
+  const auto sideways = [](float along, float degrees) {
+    return along * std::sin(Radians(degrees));
+  };
+  const float firstY = RingCentre(followingFirst, kTubeRings - 1).y;
+  EXPECT_LT(firstY, -sideways(30, 22.5f));
+  EXPECT_GT(firstY, -sideways(30, 45) - 0.1f);
+  const float secondY = RingCentre(followingSecond, kTubeRings - 1).y;
+  EXPECT_GT(secondY, sideways(20, 22.5f));
+  EXPECT_LT(secondY, sideways(20, 45) + 0.1f);
 
   driver.Redo();
   EXPECT_EQ(ReferencesOf(skin), secondReferences);
