@@ -37,17 +37,24 @@ inline constexpr float kBoneSize = 2;     ///< Half the side of a joint's box.
 /// Where the chain's joints stand; the last is the end of the last bone.
 inline const std::vector<float> kJoints = {kRootX, 30, 60, 100};
 
-/// OBJ text of the tube: rings of points round the x axis, joined by quads split in two.
-inline std::string TubeObj(float length = kTubeLength, float radius = kTubeRadius,
-                           int rings = kTubeRings, int segments = kTubeSegments) {
+/// OBJ text of a tube round the line from `start` to `end` (world points): rings of points, joined
+/// by quads split in two. By default it lies round the chain.
+inline std::string TubeObj(Point3 start = {}, Point3 end = {kTubeLength, 0, 0},
+                           float radius = kTubeRadius, int rings = kTubeRings,
+                           int segments = kTubeSegments) {
+  const Point3 axis = Normalize(end - start);
+  const Point3 side =
+      Normalize(Cross(axis, std::abs(axis.z) < 0.9f ? Point3{0, 0, 1} : Point3{1, 0, 0}));
+  const Point3 up = Cross(side, axis);
   std::string text;
   for (int ring = 0; ring < rings; ++ring) {
-    const float x = length * static_cast<float>(ring) / static_cast<float>(rings - 1);
+    const Point3 centre = start + (end - start) * (static_cast<float>(ring) / (rings - 1));
     for (int k = 0; k < segments; ++k) {
-      const double angle = 2 * std::numbers::pi * k / segments;
+      const float angle = 2 * std::numbers::pi_v<float> * k / segments;
+      const Point3 p = centre + (up * std::cos(angle) - side * std::sin(angle)) * radius;
       // OBJ (x, y, z) is the world's (x, -z, y).
-      text += "v " + std::to_string(x) + " " + std::to_string(radius * std::sin(angle)) + " " +
-              std::to_string(-radius * std::cos(angle)) + "\n";
+      text += "v " + std::to_string(p.x) + " " + std::to_string(p.z) + " " + std::to_string(-p.y) +
+              "\n";
     }
   }
   for (int ring = 0; ring + 1 < rings; ++ring) {
@@ -65,7 +72,8 @@ inline std::string TubeObj(float length = kTubeLength, float radius = kTubeRadiu
 
 class SkinTest : public app::WindowTest {
  protected:
-  SkinTest() : WindowTest({.linked = {&SkinModDesc()}}) {}
+  explicit SkinTest(const app::TestPlugins& plugins = {.linked = {&SkinModDesc()}})
+      : WindowTest(plugins) {}
 
   /// Joints at these places along x, named `name`0, `name`1 and so on.
   std::vector<Node*> MakeChain(const std::string& name = "Bone",
@@ -148,9 +156,10 @@ class SkinTest : public app::WindowTest {
 
   /// Clicks the link that runs through this place on the x axis, at the link level. Link i is the
   /// bone that ends at joint i, so link 0 has none.
-  void SelectLinkAt(float x) {
+  void SelectLinkAt(float x) { SelectLinkAt(app::View::kTop, {x, 0, 0}); }
+  void SelectLinkAt(app::View view, Point3 at) {
     driver.Level(1);
-    driver.Press(app::View::kTop, {x, 0, 0});
+    driver.Press(view, at);
   }
 
   /// The modifier's data on the node.
@@ -161,6 +170,15 @@ class SkinTest : public app::WindowTest {
   std::vector<Node*> chain;
 };
 
+/// Each point within `tolerance` of where it rested.
+inline void ExpectUnmovedWithin(const std::vector<Point3>& actual, const std::vector<Point3>& rest,
+                                float tolerance) {
+  ASSERT_EQ(actual.size(), rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    EXPECT_THAT(actual[i], IsNear(rest[i], tolerance)) << "point " << i;
+  }
+}
+
 /// Bit for bit, the weights aside, which are not stored.
 inline bool SameAttachments(const std::vector<VertexAttachment>& a,
                             const std::vector<VertexAttachment>& b) {
@@ -170,6 +188,14 @@ inline bool SameAttachments(const std::vector<VertexAttachment>& a,
            std::bit_cast<std::uint32_t>(x.angle) == std::bit_cast<std::uint32_t>(y.angle) &&
            std::bit_cast<std::uint32_t>(x.u) == std::bit_cast<std::uint32_t>(y.u);
   });
+}
+
+/// The middle of one ring of a tube of kTubeSegments points a ring.
+inline Point3 RingCentre(const std::vector<Point3>& points, int ring) {
+  Point3 centre;
+  for (int k = 0; k < kTubeSegments; ++k)
+    centre += points[ring * kTubeSegments + k] / kTubeSegments;
+  return centre;
 }
 
 inline float FarthestApart(const std::vector<Point3>& a, const std::vector<Point3>& b) {

@@ -53,9 +53,8 @@ TEST_F(Attaching, TheEndOfTheTubeTurnsWithItsBone) {
   // The last ring lies 30 beyond the joint at 60. The bone's curve leaves the joint halfway between
   // the directions of the two bones and ends along its own, so the ring's centre lies between those
   // directions, 30 from the joint, and the ring keeps its radius.
-  Point3 centre;
+  const Point3 centre = RingCentre(bent, kTubeRings - 1);
   const int last = (kTubeRings - 1) * kTubeSegments;
-  for (int k = 0; k < kTubeSegments; ++k) centre += bent[last + k] / kTubeSegments;
   const Point3 fromJoint = centre - Point3{60, 0, 0};
   EXPECT_NEAR(Length(fromJoint), 30, 1);
   const float direction = std::atan2(fromJoint.y, fromJoint.x);
@@ -127,8 +126,17 @@ TEST_F(Attaching, ASecondAttachAndItsUndoSwapTreesReferencesAndPoints) {
   EXPECT_EQ(ReferencesOf(skin), firstReferences);
   // Back on the first chain, whose last bone turned the other way meanwhile.
   const std::vector<Point3> followingFirst = PointsOf("Tube");
-  EXPECT_LT(followingFirst.back().y, -15);
-  EXPECT_GT(followingSecond.back().y, 15);
+  // The last ring lies 30 beyond the first chain's joint at 60, and 20 beyond the second's at 70,
+  // in a direction between half the turn and the whole turn.
+  const auto sideways = [](float along, float degrees) {
+    return along * std::sin(Radians(degrees));
+  };
+  const float firstY = RingCentre(followingFirst, kTubeRings - 1).y;
+  EXPECT_LT(firstY, -sideways(30, 22.5f));
+  EXPECT_GT(firstY, -sideways(30, 45) - 0.1f);
+  const float secondY = RingCentre(followingSecond, kTubeRings - 1).y;
+  EXPECT_GT(secondY, sideways(20, 22.5f));
+  EXPECT_LT(secondY, sideways(20, 45) + 0.1f);
 
   driver.Redo();
   EXPECT_EQ(ReferencesOf(skin), secondReferences);

@@ -13,7 +13,7 @@ class Evaluation : public SkinTest {
   Evaluation() {
     chain = MakeChain();
     ImportTube();
-    ImportTube("Thick", TubeObj(kTubeLength, 2 * kTubeRadius));
+    ImportTube("Thick", TubeObj({}, {kTubeLength, 0, 0}, 2 * kTubeRadius));
     driver.Select({"Tube", "Thick"});
     skin = &ApplySkin();
     PickRoot(*chain[0]);
