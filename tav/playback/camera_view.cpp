@@ -24,12 +24,17 @@ std::optional<Mat4> CameraViewMatrix(const Matrix3& camera, float fieldOfView, i
 
   Mat4 view = Translation(-p.x, -p.y, -p.z);
   const float level = std::sqrt(d.x * d.x + d.y * d.y);
-  if (level != 0) {
+  // Straight up or down, the heading is the one that the camera's own up had while it tipped.
+  const Point3 up = camera[1];
+  const float sign = d.z > 0 ? -1.0f : 1.0f;
+  const Point3 heading = level != 0 ? Point3{d.x, d.y, 0} : Point3{sign * up.x, sign * up.y, 0};
+  const float across = std::sqrt(heading.x * heading.x + heading.y * heading.y);
+  if (across != 0) {
     Mat4 turn;
-    turn[0][0] = d.y / level;
-    turn[0][1] = d.x / level;
-    turn[1][0] = -d.x / level;
-    turn[1][1] = d.y / level;
+    turn[0][0] = heading.y / across;
+    turn[0][1] = heading.x / across;
+    turn[1][0] = -heading.x / across;
+    turn[1][1] = heading.y / across;
     view = view * turn;
   }
   const float slant = std::sqrt(d.z * d.z + level * level);
@@ -43,7 +48,8 @@ std::optional<Mat4> CameraViewMatrix(const Matrix3& camera, float fieldOfView, i
   }
   view = view * RotationX(-kQuarterTurn) * RotationZ(-kHalfTurn);
 
-  const float angle = fieldOfView / (2.0f * height / width);
+  // The host's field of view spans the picture's width.
+  const float angle = fieldOfView / 2;
   const float lens = std::cos(angle) / std::sin(angle);
   return view * Scaling(lens, lens * (width - 1) / (height - 1), 1);
 }

@@ -14,7 +14,8 @@
 namespace vantor::tav {
 
 /// From the world to camera space. Nothing for a picture of one row or column, which no view
-/// fills. A camera that looks straight up or down is not turned about the vertical.
+/// fills. A camera that looks straight up or down is turned about the vertical as its own up
+/// axis was while it tipped that far, so that its picture has no seam there.
 std::optional<Mat4> CameraViewMatrix(const Matrix3& camera, float fieldOfView, int width,
                                      int height);
 
