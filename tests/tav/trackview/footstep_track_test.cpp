@@ -5,6 +5,7 @@
 #include "tav/controllers/footstep_controller.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/trackview/footstep_chart.h"
+#include "tav/trackview/track_params_dialog.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -139,6 +140,41 @@ TEST_F(FootstepTrack, DraggingALiftOffRetimesTheFootstepAndItsMotion) {
   ExpectSoundMotion(master.Figure());
   driver.Undo();
   ExpectSameMotion(master.Figure(), *before);
+}
+
+TEST_F(FootstepTrack, ARetimingThatMakesAFootOverlapItselfIsTakenBack) {
+  const int step = 3;
+  const auto before = CopyOfFigure(master);
+  SelectStep(steps, step, true);
+  {
+    const ScopedHold hold("Retime");
+    // Past the next touch-down of the same foot.
+    const TimeValue shift = steps.Contact(step).dur + 30 * kFrame;
+    track.MapKeys([&](TimeValue t) { return t + shift; }, MapFlag::kSelected);
+    ASSERT_NE(steps.score, before->steps.score);
+    track.CommitEdit(0);
+  }
+  SelectStep(steps, step, false);
+  ExpectSameMotion(master.Figure(), *before);
+}
+
+TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
+  track.EditTrackParams();
+  ASSERT_NE(master.footstepTrackDialog, nullptr);
+  EXPECT_EQ(master.footstepTrackDialog->Title(), "Hero Footsteps");
+  SelectStep(steps, 2, true);
+  driver.Click(kFootstepTrackDialog, kKeepEndKeysButton);
+  EXPECT_EQ(track.KeyTime(2), steps.Contact(2).End());
+  driver.Click(kFootstepTrackDialog, kKeepStartKeysButton);
+  EXPECT_EQ(track.KeyTime(2), steps.Contact(2).time);
+  driver.Click(kFootstepTrackDialog, kSpanModeRadio);
+  EXPECT_TRUE(track.trackOptions.spanMode);
+  EXPECT_THROW(driver.Click(kFootstepTrackDialog, kKeepBothKeysButton), app::UserError);
+  driver.Click(kFootstepTrackDialog, kFootstepModeRadio);
+  driver.Click(kFootstepTrackDialog, static_cast<int>(StepLabels::kDurations));
+  EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
+  driver.CloseDialog(kFootstepTrackDialog);
+  EXPECT_EQ(master.footstepTrackDialog, nullptr);
 }
 
 TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesItBack) {

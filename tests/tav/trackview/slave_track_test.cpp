@@ -57,6 +57,19 @@ TEST_F(SlaveTrack, KeysAreDotsAndThoseBoundToFootstepsHaveASecondDot) {
   EXPECT_EQ(colorAt(locked, {}), Color::FromBgr(0x0000FF));
   EXPECT_EQ(colorAt(free, TrackPaintFlag::kShowSelection), kWhite);
   EXPECT_EQ(colorAt(free, {}), kGrey);
+  // A dot is hit at its middle, and only the selected ones when those are asked for.
+  const IPoint2 middle{Axis().X(GraphOf(kLeftLeg).Frame(locked)), kRow.Center().y};
+  for (const auto& [flags, expected] :
+       {std::pair{Flags<TrackHitFlag>{TrackHitFlag::kFirstHit}, 1u},
+        {Flags<TrackHitFlag>{TrackHitFlag::kFirstHit, TrackHitFlag::kSelectedOnly}, 0u}}) {
+    TrackHits hits;
+    TrackOf(kLeftLeg).HitTestTrack(hits, Rect::Around(middle, 1, 1), kRow, Axis(), flags);
+    ASSERT_EQ(hits.size(), expected);
+    if (expected) {
+      EXPECT_EQ(hits[0].index, locked);
+    }
+  }
+
   master.Figure().steps.keyed.Clear(2);
   EXPECT_EQ(colorAt(locked, {}), Color::FromBgr(0x8080FF));
   EXPECT_EQ(colorAt(free, {}), Color::FromBgr(0xC0C0C0));
