@@ -1,4 +1,5 @@
-// The two classifications of outcomes that the stream names but does not itself use.
+// Outcomes of the C library's scans and reads, told as a stream status, for code that reads a file
+// with the C library itself. The stream's own reads do not go this way.
 
 #include "tav/motion/files/motion_stream.h"
 

@@ -69,6 +69,9 @@ TEST(HorizontalPath, MeetsEveryKeyButTheLastAndStaysFinite) {
     for (TimeValue time = -kGap; time < 7 * kGap; time += 37) {
       Vec4 velocity;
       ASSERT_LT(HorizontalVelocityAt(path, time, velocity), length) << time;
+      // The distance travelled never shrinks, but for the rounding of a flat stretch.
+      const float travelled = GraphUAtFrame(path.graph, time);
+      ASSERT_GE(GraphUAtFrame(path.graph, time + 37), travelled * (1 - 1e-6f)) << time;
     }
     BodyRotPath turning = Turning(path, 0);
     ComputeBodyRotLean(path, turning, 200);
