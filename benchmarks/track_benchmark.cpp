@@ -1,8 +1,8 @@
 // The cost of one track: laying its keys one after another, and asking it for a value.
 //
 // Laying grows in step with the keys, a little faster once they outgrow the caches:
-// TrackLaying/100000 should take at most some two hundred times TrackLaying/1000, where work that
-// grew with the square would take ten thousand times.
+// TrackLaying/100000 should take two or three hundred times TrackLaying/1000, where work that grew
+// with the square would take ten thousand times.
 //
 // Asking searches by halves, and slows only as the keys outgrow the caches: TrackValue/100000
 // should take some ten times TrackValue/100, where a search key by key would take a thousand times.
