@@ -16,6 +16,7 @@
 
 #include "tav/motion/tracks/horizontal_path.h"
 #include "tav/motion/tracks/limb_path.h"
+#include "tav/motion/tracks/motion_services.h"
 
 namespace vantor::tav {
 namespace {
@@ -47,7 +48,7 @@ BENCHMARK(TrackLaying)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 void TrackValue(benchmark::State& state) {
   const int keys = static_cast<int>(state.range(0));
   const Tracks tracks = Laid(keys);
-  const TimeValue stride = 101 * 160;  // A prime number of frames, to visit every part.
+  const TimeValue stride = 101 * TicksPerFrame();  // A prime number of frames, to visit all.
   TimeValue time = 0;
   for (auto _ : state) {
     Vec4 end;

@@ -149,6 +149,56 @@ int FirstDifference(const std::vector<T>& now, const std::vector<T>& before, Sam
   return static_cast<int>(std::ranges::mismatch(now, before, same).in1 - now.begin());
 }
 
+// Where a rebuild must begin, stage by stage.
+struct RouteChange {
+  bool reshaped;     ///< A key moved, changed its state, or came or went.
+  int firstLength;   ///< The first key whose tangents and distance may have changed.
+  int firstSegment;  ///< The first segment whose arcs may have changed.
+  int firstHandle;   ///< The first graph point whose handles may have changed.
+};
+
+RouteChange FirstChanges(const HorizontalPath& path, const std::vector<GraphPoint>& points) {
+  const RouteMeasure& before = path.measure;
+  const int count = path.Count();
+  const int measured = static_cast<int>(std::ssize(before.keys));
+  const bool tableKept = measured > 0 && std::ssize(path.arcSamples) == SampleCount(measured);
+  const int changed = tableKept ? FirstDifference(path.keys, before.keys, SameShape) : 0;
+  const bool reshaped = changed < count || count != measured;
+  const int retimed = FirstDifference(points, before.points, SameFrame);
+  const int firstLength = reshaped ? std::max(changed - 1, 0) : count;
+  return {reshaped, firstLength, std::max(changed - 2, 0),
+          std::max(std::min(firstLength, retimed) - 1, 0)};
+}
+
+// Distances from the table, and handles that no change reaches as the last rebuild left them.
+void SetGraphLengths(const HorizontalPath& path, std::vector<GraphPoint>& points,
+                     const RouteChange& change) {
+  const std::vector<GraphPoint>& before = path.measure.points;
+  for (int i = 0; i < path.Count(); ++i) {
+    if (i < change.firstLength) {
+      points[i].u = before[i].u;
+    } else {
+      HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
+    }
+    if (i < change.firstHandle) {
+      points[i].prv = before[i].prv;
+      points[i].nxt = before[i].nxt;
+    }
+  }
+}
+
+void RememberMeasure(HorizontalPath& path, const std::vector<GraphPoint>& points,
+                     const RouteChange& change) {
+  RouteMeasure& measure = path.measure;
+  const int count = path.Count();
+  measure.keys.resize(count);
+  std::copy(path.keys.begin() + change.firstLength, path.keys.end(),
+            measure.keys.begin() + change.firstLength);
+  measure.points.resize(count);
+  std::copy(points.begin() + change.firstHandle, points.begin() + count,
+            measure.points.begin() + change.firstHandle);
+}
+
 }  // namespace
 
 void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
@@ -163,40 +213,16 @@ void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
 // the result is the same as from nothing.
 void RebuildHorizontalPath(HorizontalPath& path) {
   if (path.Empty()) return;
-  RouteMeasure& before = path.measure;
-  const int count = path.Count();
-  const int measured = static_cast<int>(std::ssize(before.keys));
-  const bool tableKept = measured > 0 && std::ssize(path.arcSamples) == SampleCount(measured);
-  const int changed = tableKept ? FirstDifference(path.keys, before.keys, SameShape) : 0;
-  const bool reshaped = changed < count || count != measured;
   std::vector<GraphPoint>& points = path.graph.RewritePoints();
-  const int retimed = FirstDifference(points, before.points, SameFrame);
-
-  const int firstLength = reshaped ? std::max(changed - 1, 0) : count;
-  if (reshaped) {
-    TangentsFrom(path, firstLength);
-    MeasureArcsFrom(path, std::max(changed - 2, 0));
+  const RouteChange change = FirstChanges(path, points);
+  if (change.reshaped) {
+    TangentsFrom(path, change.firstLength);
+    MeasureArcsFrom(path, change.firstSegment);
   }
-  const int firstHandle = std::max(std::min(firstLength, retimed) - 1, 0);
-  for (int i = 0; i < count; ++i) {
-    if (i < firstLength) {
-      points[i].u = before.points[i].u;
-    } else {
-      HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
-    }
-    if (i < firstHandle) {
-      points[i].prv = before.points[i].prv;
-      points[i].nxt = before.points[i].nxt;
-    }
-  }
-  HandlesFrom(path, points, firstHandle);
+  SetGraphLengths(path, points, change);
+  HandlesFrom(path, points, change.firstHandle);
   MarkInnerLocks(path, points);
-
-  before.keys.resize(count);
-  std::copy(path.keys.begin() + firstLength, path.keys.end(), before.keys.begin() + firstLength);
-  before.points.resize(count);
-  std::copy(points.begin() + firstHandle, points.begin() + count,
-            before.points.begin() + firstHandle);
+  RememberMeasure(path, points, change);
 }
 
 bool HorizontalPathIsMeasured(const HorizontalPath& path) {
