@@ -17,7 +17,7 @@ inline Point3 SetLength(const Point3& v, float length) {
 
 /// `v` scaled to length 1 with one division in place of three; the zero vector stays zero. It may
 /// round otherwise than the host's Normalize.
-inline Point3 Unit(const Point3& v) {
+inline Point3 UnitVector(const Point3& v) {
   const float length = Length(v);
   return length > 0.0f ? v * (1.0f / length) : Point3{};
 }

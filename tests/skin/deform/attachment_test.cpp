@@ -1,6 +1,7 @@
 // Points are given to the link whose curve they lie nearest to, between its joint planes, and are
 // rigid on a link where no curve holds them.
 
+#include <cstring>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -233,6 +234,51 @@ TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
     EXPECT_NEAR(skin.set.attachments[i].u, bent[i].u, 1e-4f) << i;
     EXPECT_NEAR(skin.set.attachments[i].distance, bent[i].distance, 1e-3f) << i;
   }
+}
+
+}  // namespace
+}  // namespace vantor::carnelle
+
+namespace vantor::carnelle {
+namespace {
+
+TEST(VertexGrid, ReadBackItAnswersAsBeforeAndShortOrAbsurdDataIsRefused) {
+  AttachmentSet set;
+  std::mt19937 random(9);
+  std::uniform_real_distribution<float> place(-20.0f, 20.0f);
+  for (int i = 0; i < 400; ++i) {
+    set.points.push_back({place(random), place(random), place(random)});
+    set.attachments.push_back({.linkIndex = 1 + i % 5});
+  }
+  VertexGrid grid;
+  grid.Build(set);
+  ISave save;
+  ASSERT_EQ(grid.Save(save), IOResult::kOk);
+  const std::vector<std::byte>& bytes = save.Bytes();
+
+  VertexGrid read;
+  ILoad in(bytes);
+  ASSERT_EQ(read.Load(in), IOResult::kOk);
+  for (int trial = 0; trial < 50; ++trial) {
+    const Point3 p{place(random), place(random), place(random)};
+    std::array<int, 3> expected, got;
+    const int count = grid.NearestLinks(p, expected);
+    ASSERT_EQ(read.NearestLinks(p, got), count);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + count, expected.begin()));
+  }
+
+  for (const std::size_t size : {std::size_t{3}, std::size_t{40}, bytes.size() - 1}) {
+    const std::vector<std::byte> cut(bytes.begin(), bytes.begin() + size);
+    ILoad shortened(cut);
+    EXPECT_NE(VertexGrid().Load(shortened), IOResult::kOk) << "cut at " << size;
+  }
+  std::vector<std::byte> huge = bytes;
+  const std::int32_t cells = 1 << 20;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::memcpy(huge.data() + sizeof(std::int32_t) * (1 + axis), &cells, sizeof cells);
+  }
+  ILoad absurd(huge);
+  EXPECT_NE(VertexGrid().Load(absurd), IOResult::kOk);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "skin/deform/links/joint_plane.h"
 #include "skin/deform/math/swing.h"
 #include "tests/skin/deform/skin_rig.h"
 
@@ -182,6 +183,24 @@ TEST(Skin, DeformsOnlyThePointsOfChangedLinks) {
     kept += points[i] == unset;
   }
   EXPECT_GT(kept, 0) << "the links far from the moved node are left alone";
+}
+
+}  // namespace
+}  // namespace vantor::carnelle
+
+namespace vantor::carnelle {
+namespace {
+
+TEST(JointPlane, PressesAPointBehindItOntoItAndALittleOutward) {
+  const JointPlane plane{.enabled = true, .point = {0, 0, 0}, .normal = {0, 0, 1}};
+  // Offset (3, 0, -4): in the plane (3, 0, 0), pushed out by 2 * 5 / (5 + 3).
+  const Point3 p{3, 0, -4};
+  EXPECT_EQ(plane.SignedDistance(p), -4.0f);
+  EXPECT_EQ(plane.Correct(p, 1.0f), (Point3{3.75f, 0, 0}));
+  EXPECT_EQ(plane.Correct(p, 0.5f), (Point3{3.375f, 0, -2}));
+  EXPECT_TRUE(plane.NotBeyond({1, 1, 1e-6f}));
+  EXPECT_FALSE(plane.NotBeyond({1, 1, 1e-5f}));
+  EXPECT_TRUE(LiesBetween(plane, {.point = {0, 0, 10}, .normal = {0, 0, 1}}, {2, 2, 0}));
 }
 
 }  // namespace

@@ -34,12 +34,40 @@ TEST(LinkTree, HasALinkPerEdgeNamedForItsNodeInDepthFirstOrder) {
   EXPECT_EQ(tree.table.Get(-1), nullptr);
   EXPECT_EQ(tree.table.Get(tree.table.Count()), nullptr);
 
+  Skin skin(rig);
+  for (const Link& link : skin.tree->links) {
+    for (const CrossSectionList& list : link.sections) {
+      for (const SectionGroup& group : list.groups) {
+        EXPECT_LE(std::ssize(group.name), kMaxGroupNameLength) << group.name;
+      }
+    }
+  }
+  EXPECT_EQ(skin.tree->table.Get(2)->sections[kFirstList].groups[0].name, "bone2 Bulge 0");
+
   Rig lone;
   lone.Add(-1, {});
   const musc single(*lone.nodes[0], kRestTime);
   ASSERT_EQ(single.table.Count(), 1);
   EXPECT_EQ(single.table.Get(0)->name, "bone0.lnk");
   EXPECT_EQ(single.table.Get(0)->parent, nullptr);
+}
+
+TEST(LinkTree, ATopNodeThatHardlyMovesTurnsNoTangent) {
+  Rig rig;
+  rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}});
+  Skin skin(rig);
+  // Its child shifts by less than rounding would matter: no direction for the top link.
+  Matrix3 moved = rig.rest[1];
+  moved.SetTranslation({0.03f, -0.02f, 30.0f});
+  SetAnimating(true);
+  rig.nodes[1]->SetNodeTM(kPoseTime, moved);
+  SetAnimating(false);
+  skin.NodesMoved();
+  Interval valid = kForever;
+  skin.tree->update(kPoseTime, valid, false, kDeformAll);
+  const Link& first = *skin.tree->table.Get(1);
+  const Point3 bone = first.curve.end - first.curve.start;
+  EXPECT_GT(Dot(Normalize(first.curve.startHandle), Normalize(bone)), std::cos(Radians(0.5f)));
 }
 
 TEST(LinkTree, KeepsTheStraightestSiblingActiveAndFirstWithoutReorderingTheTable) {
