@@ -13,6 +13,7 @@
 #include "tav/panels/panels.h"
 #include "tav/panels/selection_page.h"
 #include "tav/panels/structure_pages.h"
+#include "tav/playback/figure_playback.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -138,6 +139,7 @@ FigureMaster* EditedMaster() {
 
 void ForgetMaster(const FigureMaster& master) {
   if (theFootstepEditState.MotionSwapped == &master) theFootstepEditState.MotionSwapped = nullptr;
+  ThePlayback().ForgetMaster(master);
   for (Dialog* page : shownPages) {
     if (page && page->UserData<FigureMaster>() == &master) page->SetUserData(nullptr);
   }

@@ -190,6 +190,9 @@ enum class StringId {
   kPlantLabel = 163,
   kLiftLabel = 164,
   kTransLabel = 165,
+
+  // Playback.
+  kPlaybackTimerFailed = 190,
 };
 
 }  // namespace vantor::tav
