@@ -6,6 +6,8 @@
 #include "tav/motion/figure/construction.h"
 #include "tav/motion/figure/scratch_figures.h"
 #include "tav/motion/tracks/motion_options.h"
+#include "tav/panels/option_dialogs.h"
+#include "tav/playback/figure_playback.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -202,6 +204,37 @@ TEST_F(MotionPage, TheTailKeysDialogScalesOneAngleOfTheSelectedKeys) {
   }
   driver.Undo();
   EXPECT_EQ(hero.Figure().tail.path.keys, before);
+}
+
+TEST_F(MotionPage, PlayStepsAFrameAtEachTickUntilItIsPressedAgain) {
+  driver.RealTime(false);
+  driver.Click(kMotionPage, "play");
+  EXPECT_TRUE(ThePlayback().Playing());
+  EXPECT_TRUE(Page().Button(kPlayButton).IsChecked());
+  for (int tick = 0; tick < 3; ++tick) driver.Wait(33);
+  const auto before = CopyOfFigure(hero);
+  driver.Click(kMotionPage, "play");
+  EXPECT_FALSE(ThePlayback().Playing());
+  EXPECT_FALSE(Page().Button(kPlayButton).IsChecked());
+  EXPECT_EQ(host.GetTime(), 3 * GetTicksPerFrame());
+  ExpectSameMotion(hero.Figure(), *before);
+
+  driver.Click(kMotionPage, "figure-mode");
+  EXPECT_FALSE(Page().Button(kPlayButton).IsEnabled());
+}
+
+TEST_F(MotionPage, TheDrawingOfPlaybackIsChosenAndACancelTakesItBack) {
+  for (const auto& [radio, button, drawing] :
+       {std::tuple{"viewport", "cancel", PlaybackDrawing::kPicture},
+        {"viewport", "ok", PlaybackDrawing::kViewport},
+        {"picture", "cancel", PlaybackDrawing::kViewport}}) {
+    driver.WhenWaiting([&] {
+      driver.Click(213, radio);
+      driver.Click(213, button);
+    });
+    driver.Key("Alt+P");
+    EXPECT_EQ(PlaybackDrawingMode(), drawing) << radio << " " << button;
+  }
 }
 
 class MotionSwap : public MotionPage {
