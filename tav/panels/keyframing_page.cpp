@@ -22,8 +22,6 @@ constexpr int kRotationOptionButton = 2042;
 constexpr int kBlendSpinner = 1096;
 constexpr int kBodySpaceRadio = 1097;
 constexpr int kObjectSpaceRadio = 1100;
-constexpr int kCrouchSpinner = 1073;
-constexpr int kGravityBlendSpinner = 1075;
 
 /// The anchor switches, by `FollowSlot`.
 constexpr std::array kAnchorButtons = {2044, 2045, 2046, 2047};

@@ -44,6 +44,8 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_FALSE(Page().Button(kPlayButton).IsEnabled());
   EXPECT_FALSE(Page().Spinner(1072).IsEnabled());
   EXPECT_TRUE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(138).Button(2023).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(137).Button(2027).IsEnabled());
 
   driver.Set(214, "legs", "4");
   EXPECT_TRUE(hero.refitPending);
@@ -53,6 +55,7 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_EQ(driver.UndoName(), "Leave Figure Mode");
   EXPECT_TRUE(Page().Button(kPlayButton).IsEnabled());
   EXPECT_FALSE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
+  EXPECT_TRUE(driver.DialogNamed(137).Button(2027).IsEnabled());
   // The footsteps stay, and the motion is fitted to the longer legs.
   EXPECT_EQ(hero.Figure().steps.score, animated->steps.score);
   EXPECT_EQ(hero.NumLinks(kLeftLeg), 4);
