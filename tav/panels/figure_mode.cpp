@@ -6,6 +6,7 @@
 #include "tav/master/footstep_selection.h"
 #include "tav/motion/figure/scratch_figures.h"
 #include "tav/motion/files/figure_pose.h"
+#include "tav/motion/footsteps/motion_fitting.h"
 #include "tav/motion/footsteps/path_shaping.h"
 #include "tav/motion/synthesis/upper_body.h"
 #include "tav/panels/edit_panels.h"
@@ -17,10 +18,6 @@
 
 namespace vantor::tav {
 namespace {
-
-constexpr float kFootprintPerSole = 1.33f;  ///< A footprint leaves room for the toes.
-
-constexpr int kGravitySpinner = 1072;
 
 /// Whether the figure had a tail when figure mode began; one that grew one gets it swinging.
 bool TailAtFigureModeStart = false;
@@ -113,8 +110,7 @@ void FigureMaster::LeaveFigureMode() {
     figure.RegenerateSteps(kAllSteps, kAllSteps, true);
   }
   regeneratePending = false;
-  const LimbEnd& foot = figure.leg[kRight].end;
-  figure.steps.footprintSize = foot.sizes[kEndLength] * kFootprintPerSole + foot.sizes[kEndHeel];
+  figure.steps.footprintSize = AniFootprintSize(figure);
 
   EvaluateAt(Host().GetTime());
   NotifyAndRedraw();

@@ -15,7 +15,6 @@ constexpr int kOpenButton = 2014;
 constexpr int kSaveButton = 2015;
 constexpr int kOptionsButton = 2051;
 constexpr int kFitStepsButton = 1080;
-constexpr int kGravitySpinner = 1072;
 
 /// The images of button 1080 while footsteps from files are fitted to the figure, and while not.
 constexpr int kFitImage = 12;

@@ -12,6 +12,7 @@ inline constexpr int kPlayButton = 2055;
 inline constexpr int kSwapMotionButton = 1081;
 inline constexpr int kFigureModeButton = 1079;
 inline constexpr int kMoveOptionButton = 2057;
+inline constexpr int kGravitySpinner = 1072;
 
 /// What each foot is doing at the present frame.
 inline constexpr int kLeftLegStateField = 1089;
