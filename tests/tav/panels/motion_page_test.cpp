@@ -71,6 +71,19 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_EQ(hero.NumLinks(kLeftLeg), 3);
 }
 
+TEST_F(MotionPage, LeavingFigureModeAfterMovingTheBodyMakesTheMotionAnew) {
+  const auto before = CopyOfFigure(hero);
+  driver.Click(kMotionPage, "figure-mode");
+  driver.Tool(CommandId::kMove);
+  driver.Click(kMotionPage, "stretch");  // A move of the Body shifts the centre of mass.
+  driver.Move({0, 0, -20});
+  driver.Click(kMotionPage, "figure-mode");
+  EXPECT_FALSE(SameKeys(hero.Figure(), *before, kVertical));
+  EXPECT_EQ(hero.Figure().steps.score, before->steps.score);
+  ExpectSoundMotion(hero.Figure());
+  ExpectFeetOnFootsteps(hero.Figure());
+}
+
 TEST_F(MotionPage, GravityTakesEffectOnceADragEnds) {
   driver.Set(kMotionPage, "gravity", "3000");
   EXPECT_EQ(hero.Figure().gravity, 3000.f / 900);
