@@ -6,6 +6,7 @@
 #include "tav/master/footstep_selection.h"
 #include "tav/motion/figure/scratch_figures.h"
 #include "tav/motion/files/figure_pose.h"
+#include "tav/motion/footsteps/motion_fitting.h"
 #include "tav/motion/footsteps/path_shaping.h"
 #include "tav/motion/synthesis/upper_body.h"
 #include "tav/panels/edit_panels.h"
@@ -17,13 +18,6 @@
 
 namespace vantor::tav {
 namespace {
-
-constexpr float kFootprintPerSole = 1.33f;  ///< A footprint leaves room for the toes.
-
-constexpr int kGravitySpinner = 1072;
-// On the keyframing page: the two values of the Body's vertical key.
-constexpr int kFirstVerticalSpinner = 1073;
-constexpr int kSecondVerticalSpinner = 1075;
 
 /// Whether the figure had a tail when figure mode began; one that grew one gets it swinging.
 bool TailAtFigureModeStart = false;
@@ -40,19 +34,6 @@ bool CanToggleFigureMode(const FigureMaster& master) {
   if (master.InFigureMode()) return true;
   return !master.IsMotionSwapped() && !master.footstepPaste &&
          FigureMaster::SelectionKind() != PageKind::kFootsteps;
-}
-
-/// The spinners of another page, which may not have them.
-void EnableSpinnerIfThere(PageId page, int spinner, bool enable) {
-  if (Dialog* shown = FindPage(page)) {
-    if (SpinnerControl* control = shown->FindSpinner(spinner)) control->Enable(enable);
-  }
-}
-
-void EnableButtonIfThere(PageId page, int button, bool enable) {
-  if (Dialog* shown = FindPage(page)) {
-    if (ButtonControl* control = shown->FindButton(button)) control->Enable(enable);
-  }
 }
 
 void ShowModeOnMotionPage(const FigureMaster& master) {
@@ -74,16 +55,13 @@ void FigureMaster::UpdateModeControls() {
   if (!PanelsOpen() || !figureRecord) return;
   const bool figureMode = InFigureMode();
   ShowModeOnMotionPage(*this);
-  EnableButtonIfThere(PageId::kSelection, kEditFootstepsButton, !figureMode);
-  if (figureMode) {
-    EnableButtonIfThere(PageId::kKeyframing, kSetKeyButton, false);
-    EnableButtonIfThere(PageId::kKeyframing, kDeleteKeyButton, false);
-  } else {
+  EnableButton(PageId::kSelection, kEditFootstepsButton, !figureMode);
+  if (!figureMode) {
     UpdateSetKeyButton();
     UpdateDeleteKeyButton();
-  }
-  for (const int spinner : {kFirstVerticalSpinner, kSecondVerticalSpinner}) {
-    if (figureMode) EnableSpinnerIfThere(PageId::kKeyframing, spinner, false);
+  } else if (Dialog* keyframing = FindPage(PageId::kKeyframing)) {
+    keyframing->EnableButtons({kSetKeyButton, kDeleteKeyButton}, false);
+    keyframing->EnableSpinners({kCrouchSpinner, kGravityBlendSpinner}, false);
   }
   if (Dialog* structure = FindPage(PageId::kFigureStructure, *this))
     SetFigureStructureEnabled(*structure, figureMode);
@@ -132,8 +110,7 @@ void FigureMaster::LeaveFigureMode() {
     figure.RegenerateSteps(kAllSteps, kAllSteps, true);
   }
   regeneratePending = false;
-  const LimbEnd& foot = figure.leg[kRight].end;
-  figure.steps.footprintSize = foot.sizes[kEndLength] * kFootprintPerSole + foot.sizes[kEndHeel];
+  figure.steps.footprintSize = AniFootprintSize(figure);
 
   EvaluateAt(Host().GetTime());
   NotifyAndRedraw();

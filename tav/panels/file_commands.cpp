@@ -31,7 +31,9 @@ constexpr int kFootstepFilter = 1;
 
 FileRequest RequestFor(const FigureMaster& master, Purpose purpose) {
   FileDialogState& state = theFileDialogState;
-  FileRequest request{.purpose = purpose, .folder = state.folder};
+  const StringId title =
+      purpose == Purpose::kOpen ? StringId::kOpenFileTip : StringId::kSaveFileTip;
+  FileRequest request{.purpose = purpose, .title = LoadResString(title), .folder = state.folder};
   if (request.folder.empty()) request.folder = Host().GetDir(HostDirectory::kUserFiles);
   if (master.InFigureMode()) {
     request.filters = {{LoadResString(StringId::kFigureFiles) + " (*.FIG)", "*.fig"}};
@@ -61,7 +63,8 @@ void RememberChoice(const FigureMaster& master, const FileChoice& choice) {
   FileDialogState& state = theFileDialogState;
   state.LastFileName = TitleOf(choice.path);
   state.folder = choice.path.parent_path();
-  if (!master.InFigureMode()) state.motionFilter = choice.filter;
+  // Motion files come first again after figure files.
+  state.motionFilter = master.InFigureMode() ? 0 : choice.filter;
 }
 
 /// The kind of the chosen file, or nothing after saying why it cannot be used.

@@ -22,10 +22,6 @@ constexpr int kRotationOptionButton = 2042;
 constexpr int kBlendSpinner = 1096;
 constexpr int kBodySpaceRadio = 1097;
 constexpr int kObjectSpaceRadio = 1100;
-constexpr int kCrouchSpinner = 1073;
-constexpr int kGravityBlendSpinner = 1075;
-constexpr int kLeftLegStateStatus = 1089;
-constexpr int kRightLegStateStatus = 1090;
 
 /// The anchor switches, by `FollowSlot`.
 constexpr std::array kAnchorButtons = {2044, 2045, 2046, 2047};
@@ -179,7 +175,7 @@ void ShowLegStateLabels(const FigureMaster& master, bool rederived) {
   AniLegStateLabels(master.Figure(), texts[0], texts[1],
                     state.limbSelected[*FollowSlot(BodyPart::kLeftLeg)],
                     state.limbSelected[*FollowSlot(BodyPart::kRightLeg)]);
-  const int fields[2] = {kLeftLegStateStatus, kRightLegStateStatus};
+  const int fields[2] = {kLeftLegStateField, kRightLegStateField};
   for (int i = 0; i < 2; ++i) {
     if (!rederived && texts[i] == state.shownLegStates[i]) continue;
     if (TextControl* field = page->FindText(fields[i])) field->SetText(texts[i]);

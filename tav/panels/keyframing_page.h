@@ -21,6 +21,9 @@ inline constexpr int kPastePostureButton = 2026;
 inline constexpr int kPasteOppositeButton = 2038;
 inline constexpr int kPickFollowButton = 1072;
 inline constexpr int kFollowNameStatus = 1099;
+/// The two settings of the Body's height key.
+inline constexpr int kCrouchSpinner = 1073;
+inline constexpr int kGravityBlendSpinner = 1075;
 
 PageProc KeyframingRollupProc;
 

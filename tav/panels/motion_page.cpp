@@ -2,7 +2,6 @@
 
 #include "host/ui/spinner_undo.h"
 #include "tav/master/figure_master.h"
-#include "tav/motion/editing/leg_state_labels.h"
 #include "tav/panels/keyframing_page.h"
 #include "tav/panels/option_dialogs.h"
 #include "tav/panels/panels.h"
@@ -16,9 +15,6 @@ constexpr int kOpenButton = 2014;
 constexpr int kSaveButton = 2015;
 constexpr int kOptionsButton = 2051;
 constexpr int kFitStepsButton = 1080;
-constexpr int kGravitySpinner = 1072;
-constexpr int kLeftLegState = 1089;
-constexpr int kRightLegState = 1090;
 
 /// The images of button 1080 while footsteps from files are fitted to the figure, and while not.
 constexpr int kFitImage = 12;
@@ -155,8 +151,8 @@ bool MotionRollupProc(FigureMaster& master, Dialog& page, const DialogEvent& eve
   return Dispatch(
       event,
       [&](const Opened&) {
-        page.Text(kLeftLegState).SetText("");
-        page.Text(kRightLegState).SetText("");
+        page.Text(kLeftLegStateField).SetText("");
+        page.Text(kRightLegStateField).SetText("");
         ShowFitStepsImage(page);
       },
       [&](const Command& command) { return RunCommand(master, page, command); },
@@ -176,30 +172,12 @@ void FillMotionRollup(FigureMaster& master) {
   page->Button(kPlayButton).SetChecked(PlaybackPlaying());
   ShowFitStepsImage(*page);
   ShowGravity(master);
-  ShowLegStates(master, Host().GetTime());
 }
 
 void ShowGravity(const FigureMaster& master) {
   Dialog* page = FindPage(PageId::kMotion, master);
   if (page && master.HasFigureRecord())
     page->Spinner(kGravitySpinner).SetValue(master.Figure().gravity * kGravityShown);
-}
-
-void ShowLegStates(FigureMaster& master, TimeValue t) {
-  Dialog* page = FindPage(PageId::kMotion, master);
-  if (!page || !master.HasFigureRecord()) return;
-  master.EnsureEvaluated(t);
-  bool leftMarked = false;
-  bool rightMarked = false;
-  for (const PartLink at : master.SelectedLinks()) {
-    if (!IsLegPart(at.part)) continue;
-    (PartSide(at.part) == kLeft ? leftMarked : rightMarked) = true;
-  }
-  std::string left;
-  std::string right;
-  AniLegStateLabels(master.Figure(), left, right, leftMarked, rightMarked);
-  page->Text(kLeftLegState).SetText(left);
-  page->Text(kRightLegState).SetText(right);
 }
 
 }  // namespace vantor::tav

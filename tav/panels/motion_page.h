@@ -12,6 +12,11 @@ inline constexpr int kPlayButton = 2055;
 inline constexpr int kSwapMotionButton = 1081;
 inline constexpr int kFigureModeButton = 1079;
 inline constexpr int kMoveOptionButton = 2057;
+inline constexpr int kGravitySpinner = 1072;
+
+/// What each foot is doing at the present frame.
+inline constexpr int kLeftLegStateField = 1089;
+inline constexpr int kRightLegStateField = 1090;
 
 /// The page's timer, which steps a playback that does not keep to the clock.
 inline constexpr int kPlaybackTimer = 2056;
@@ -24,8 +29,5 @@ void FillMotionRollup(FigureMaster& master);
 /// Notes the figure's proportions in its footsteps, by which files and copies of them are fitted
 /// to other figures.
 void RecordProportionsInSteps(FigureRecord& figure);
-
-/// Whether each foot is planted, lifting, in the air or touching down.
-void ShowLegStates(FigureMaster& master, TimeValue t);
 
 }  // namespace vantor::tav

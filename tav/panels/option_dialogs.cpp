@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kStructureInfoDialog = 183;
 constexpr int kMotionOptionsDialog = 167;
+constexpr int kPlaybackModeDialog = 213;
+constexpr int kViewportRadio = 1116;
+constexpr int kPictureRadio = 1117;
 
 struct OptionBox {
   int id;
@@ -27,6 +30,8 @@ constexpr auto kOptionBoxes = std::to_array<OptionBox>({
 });
 
 Dialog* optionsDialog = nullptr;
+
+PlaybackDrawing playbackDrawing = PlaybackDrawing::kPicture;
 
 bool MotionOptionsProc(Dialog& dialog, const DialogEvent& event) {
   return Dispatch(
@@ -45,6 +50,25 @@ bool MotionOptionsProc(Dialog& dialog, const DialogEvent& event) {
       [&](const Closed&) { optionsDialog = nullptr; });
 }
 
+bool PlaybackModeProc(Dialog& dialog, const DialogEvent& event, PlaybackDrawing chosenBefore) {
+  return Dispatch(
+      event,
+      [&](const Opened&) {
+        const bool viewport = playbackDrawing == PlaybackDrawing::kViewport;
+        dialog.Button(viewport ? kViewportRadio : kPictureRadio).SetChecked(true);
+      },
+      [&](const Command& command) {
+        if (command.id == kViewportRadio) playbackDrawing = PlaybackDrawing::kViewport;
+        if (command.id == kPictureRadio) playbackDrawing = PlaybackDrawing::kPicture;
+        if (command.id == kCancelButton) playbackDrawing = chosenBefore;
+        return command.id == kViewportRadio || command.id == kPictureRadio;
+      },
+      [&](const CloseRequested&) {
+        playbackDrawing = chosenBefore;
+        return false;
+      });
+}
+
 }  // namespace
 
 void RunStructureInfoDialog() {
@@ -59,6 +83,21 @@ void OpenMotionOptionsDialog() {
 
 void CloseMotionOptionsDialog() {
   if (optionsDialog) optionsDialog->Close();
+}
+
+}  // namespace vantor::tav
+
+namespace vantor::tav {
+
+PlaybackDrawing PlaybackDrawingMode() { return playbackDrawing; }
+
+void RunPlaybackModeDialog() {
+  if (!Resources()) return;
+  const PlaybackDrawing chosenBefore = playbackDrawing;
+  GetToolkit()->RunModal(
+      {*Resources(), kPlaybackModeDialog, [chosenBefore](Dialog& dialog, const DialogEvent& event) {
+         return PlaybackModeProc(dialog, event, chosenBefore);
+       }});
 }
 
 }  // namespace vantor::tav

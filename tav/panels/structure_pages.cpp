@@ -35,22 +35,30 @@ constexpr int kInfoButton = 1112;
 
 constexpr std::size_t kLongestName = 150;
 
+/// A spinner and the setting that it shows: a length or ratio, or a count.
 struct StructureSpinner {
   int id;
   StringId undoName;
+  float CreationSettings::*measure = nullptr;
+  int CreationSettings::*count = nullptr;
 };
 
 constexpr auto kSpinners = std::to_array<StructureSpinner>({
-    {kHeightSpinner, StringId::kUndoHeight},
-    {kBalanceSpinner, StringId::kUndoBalance},
-    {kFootRatioSpinner, StringId::kUndoFootLengthRatio},
-    {kNeckSpinner, StringId::kUndoNeckLinks},
-    {kSpineSpinner, StringId::kUndoSpineLinks},
-    {kTailSpinner, StringId::kUndoTailLinks},
-    {kLegSpinner, StringId::kUndoLegLinks},
-    {kFingerSpinner, StringId::kUndoFingers},
-    {kToeSpinner, StringId::kUndoToes},
+    {kHeightSpinner, StringId::kUndoHeight, &CreationSettings::height},
+    {kBalanceSpinner, StringId::kUndoBalance, &CreationSettings::balance},
+    {kFootRatioSpinner, StringId::kUndoFootLengthRatio, &CreationSettings::footLengthRatio},
+    {kNeckSpinner, StringId::kUndoNeckLinks, nullptr, &CreationSettings::neckLinks},
+    {kSpineSpinner, StringId::kUndoSpineLinks, nullptr, &CreationSettings::spineLinks},
+    {kTailSpinner, StringId::kUndoTailLinks, nullptr, &CreationSettings::tailLinks},
+    {kLegSpinner, StringId::kUndoLegLinks, nullptr, &CreationSettings::legLinks},
+    {kFingerSpinner, StringId::kUndoFingers, nullptr, &CreationSettings::fingers},
+    {kToeSpinner, StringId::kUndoToes, nullptr, &CreationSettings::toes},
 });
+
+const StructureSpinner& SpinnerNamed(int id) {
+  const auto found = std::ranges::find(kSpinners, id, &StructureSpinner::id);
+  return found != kSpinners.end() ? *found : kSpinners.front();
+}
 
 /// Which of the two pages: the one of a figure being created, or the one of figure mode.
 enum class StructurePage { kCreation, kFigure };
@@ -84,15 +92,8 @@ void ReadFigure(const FigureRecord& figure) {
 void ShowSettings(Dialog& page) {
   const CreationSettings& settings = theCreationSettings;
   page.Button(kArmsCheck).SetChecked(settings.arms);
-  page.Spinner(kHeightSpinner).SetValue(settings.height);
-  page.Spinner(kBalanceSpinner).SetValue(settings.balance);
-  page.Spinner(kFootRatioSpinner).SetValue(settings.footLengthRatio);
-  page.Spinner(kNeckSpinner).SetValue(settings.neckLinks);
-  page.Spinner(kSpineSpinner).SetValue(settings.spineLinks);
-  page.Spinner(kTailSpinner).SetValue(settings.tailLinks);
-  page.Spinner(kLegSpinner).SetValue(settings.legLinks);
-  page.Spinner(kFingerSpinner).SetValue(settings.fingers);
-  page.Spinner(kToeSpinner).SetValue(settings.toes);
+  for (const auto& [id, undoName, measure, count] : kSpinners)
+    page.Spinner(id).SetValue(measure ? settings.*measure : settings.*count);
 }
 
 void ShowName(Dialog& page, const FigureMaster& master) {
@@ -129,34 +130,12 @@ void SetDigits(FigureMaster& master, BodyPart rightDigits, BodyPart leftDigits, 
 }
 
 void Store(const SpinnerChanged& change) {
+  const StructureSpinner& spinner = SpinnerNamed(change.id);
   CreationSettings& settings = theCreationSettings;
-  switch (change.id) {
-    case kHeightSpinner:
-      settings.height = change.value;
-      break;
-    case kBalanceSpinner:
-      settings.balance = change.value;
-      break;
-    case kFootRatioSpinner:
-      settings.footLengthRatio = change.value;
-      break;
-    case kNeckSpinner:
-      settings.neckLinks = change.intValue;
-      break;
-    case kSpineSpinner:
-      settings.spineLinks = change.intValue;
-      break;
-    case kTailSpinner:
-      settings.tailLinks = change.intValue;
-      break;
-    case kLegSpinner:
-      settings.legLinks = change.intValue;
-      break;
-    case kFingerSpinner:
-      settings.fingers = change.intValue;
-      break;
-    case kToeSpinner:
-      settings.toes = change.intValue;
+  if (spinner.measure) {
+    settings.*spinner.measure = change.value;
+  } else {
+    settings.*spinner.count = change.intValue;
   }
 }
 
@@ -200,11 +179,6 @@ void Apply(FigureMaster& master, StructurePage which, const SpinnerChanged& chan
   }
 }
 
-StringId UndoNameOf(int spinner) {
-  const auto found = std::ranges::find(kSpinners, spinner, &StructureSpinner::id);
-  return found != kSpinners.end() ? found->undoName : StringId::kUndoHeight;
-}
-
 void ChangeStructure(FigureMaster& master, StructurePage which, const SpinnerChanged& change) {
   Store(change);
   if (!master.HasFigureRecord()) return;
@@ -219,7 +193,7 @@ bool EditStructure(FigureMaster& master, StructurePage which, const DialogEvent&
   const bool hasFigure = master.HasFigureRecord();
   return EditWithUndo(
       event,
-      {.undoName = LoadResString(UndoNameOf(id)),
+      {.undoName = LoadResString(SpinnerNamed(id).undoName),
        .record =
            [&] {
              if (hasFigure) master.PutUndoRecord(UndoScope::kMotion);

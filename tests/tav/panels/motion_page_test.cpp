@@ -6,6 +6,8 @@
 #include "tav/motion/figure/construction.h"
 #include "tav/motion/figure/scratch_figures.h"
 #include "tav/motion/tracks/motion_options.h"
+#include "tav/panels/option_dialogs.h"
+#include "tav/playback/figure_playback.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -42,6 +44,8 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_FALSE(Page().Button(kPlayButton).IsEnabled());
   EXPECT_FALSE(Page().Spinner(1072).IsEnabled());
   EXPECT_TRUE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(138).Button(2023).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(137).Button(2027).IsEnabled());
 
   driver.Set(214, "legs", "4");
   EXPECT_TRUE(hero.refitPending);
@@ -51,6 +55,7 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_EQ(driver.UndoName(), "Leave Figure Mode");
   EXPECT_TRUE(Page().Button(kPlayButton).IsEnabled());
   EXPECT_FALSE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
+  EXPECT_TRUE(driver.DialogNamed(137).Button(2027).IsEnabled());
   // The footsteps stay, and the motion is fitted to the longer legs.
   EXPECT_EQ(hero.Figure().steps.score, animated->steps.score);
   EXPECT_EQ(hero.NumLinks(kLeftLeg), 4);
@@ -64,6 +69,19 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_FALSE(hero.InFigureMode());
   ExpectSameMotion(hero.Figure(), *animated);
   EXPECT_EQ(hero.NumLinks(kLeftLeg), 3);
+}
+
+TEST_F(MotionPage, LeavingFigureModeAfterMovingTheBodyMakesTheMotionAnew) {
+  const auto before = CopyOfFigure(hero);
+  driver.Click(kMotionPage, "figure-mode");
+  driver.Tool(CommandId::kMove);
+  driver.Click(kMotionPage, "stretch");  // A move of the Body shifts the centre of mass.
+  driver.Move({0, 0, -20});
+  driver.Click(kMotionPage, "figure-mode");
+  EXPECT_FALSE(SameKeys(hero.Figure(), *before, kVertical));
+  EXPECT_EQ(hero.Figure().steps.score, before->steps.score);
+  ExpectSoundMotion(hero.Figure());
+  ExpectFeetOnFootsteps(hero.Figure());
 }
 
 TEST_F(MotionPage, GravityTakesEffectOnceADragEnds) {
@@ -202,6 +220,37 @@ TEST_F(MotionPage, TheTailKeysDialogScalesOneAngleOfTheSelectedKeys) {
   }
   driver.Undo();
   EXPECT_EQ(hero.Figure().tail.path.keys, before);
+}
+
+TEST_F(MotionPage, PlayStepsAFrameAtEachTickUntilItIsPressedAgain) {
+  driver.RealTime(false);
+  driver.Click(kMotionPage, "play");
+  EXPECT_TRUE(ThePlayback().Playing());
+  EXPECT_TRUE(Page().Button(kPlayButton).IsChecked());
+  for (int tick = 0; tick < 3; ++tick) driver.Wait(33);
+  const auto before = CopyOfFigure(hero);
+  driver.Click(kMotionPage, "play");
+  EXPECT_FALSE(ThePlayback().Playing());
+  EXPECT_FALSE(Page().Button(kPlayButton).IsChecked());
+  EXPECT_EQ(host.GetTime(), 3 * GetTicksPerFrame());
+  ExpectSameMotion(hero.Figure(), *before);
+
+  driver.Click(kMotionPage, "figure-mode");
+  EXPECT_FALSE(Page().Button(kPlayButton).IsEnabled());
+}
+
+TEST_F(MotionPage, TheDrawingOfPlaybackIsChosenAndACancelTakesItBack) {
+  for (const auto& [radio, button, drawing] :
+       {std::tuple{"viewport", "cancel", PlaybackDrawing::kPicture},
+        {"viewport", "ok", PlaybackDrawing::kViewport},
+        {"picture", "cancel", PlaybackDrawing::kViewport}}) {
+    driver.WhenWaiting([&] {
+      driver.Click(213, radio);
+      driver.Click(213, button);
+    });
+    driver.Key("Alt+P");
+    EXPECT_EQ(PlaybackDrawingMode(), drawing) << radio << " " << button;
+  }
 }
 
 class MotionSwap : public MotionPage {

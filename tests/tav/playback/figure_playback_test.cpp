@@ -154,6 +154,7 @@ TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
   FigureMaster& third = MakeFigure("Third", {0, -600, 0});
   master.BodyNode()->AttachChild(*rider.BodyNode());
   driver.RealTime(false);
+  driver.Select({});  // Which closes the motion page.
   playback.Start(master, PlaybackDrawing::kViewport);
   EXPECT_TRUE(playback.Playing());  // The motion page's timer steps it.
   EXPECT_THAT(playback.Masters(), testing::ElementsAre(&master, &third));
