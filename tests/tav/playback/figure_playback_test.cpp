@@ -156,9 +156,8 @@ TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
   driver.RealTime(false);
   driver.Select({});  // Which closes the motion page.
   playback.Start(master, PlaybackDrawing::kViewport);
-  EXPECT_TRUE(playback.Playing());  // The motion page's timer steps it.
+  EXPECT_FALSE(playback.Playing());  // Nothing steps it without the motion page.
   EXPECT_THAT(playback.Masters(), testing::ElementsAre(&master, &third));
-  playback.Stop(master);
   driver.New();
   EXPECT_TRUE(playback.Masters().empty());
 }
