@@ -73,6 +73,24 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
   }
 }
 
+TEST_F(FootstepPages, AlternatingJumpsAdvanceOnEverySecondFootstep) {
+  driver.Click(150, "jump");
+  EXPECT_EQ(driver.DialogNamed(150).Text(kFootstepTimeLabel).Text(),
+            LoadResString(StringId::kJumpFootstepLabel));
+  LaySeries(6);
+  ASSERT_EQ(steps.Count(), 6);
+  const float stride = theGaitSettings.params.jump.start.length;
+  for (int i = 2; i < steps.Count(); ++i) {
+    const auto [along, across] = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir);
+    EXPECT_NEAR(along, i % 2 == 1 ? 0 : stride, 1e-3f * stride) << i;
+    // The pair that lands together starts together.
+    if (i % 2 == 1) {
+      EXPECT_EQ(steps.Contact(i).time, steps.Contact(i - 1).time) << i;
+    }
+  }
+  EXPECT_TRUE(FootCheckScores(steps));
+}
+
 TEST_F(FootstepPages, UndoTakesASeriesAwayWhole) {
   LaySeries(4);
   ASSERT_EQ(steps.Count(), 4);
