@@ -151,6 +151,16 @@ TEST_F(FootstepPages, ThePagesAndTheWalkLookRight) {
   std::filesystem::create_directories(shotFolder);
   driver.DialogShot(shotFolder / "footstep_creation.png", 150);
   driver.DialogShot(shotFolder / "footstep_operations.png", 148);
+  driver.Click(150, "run");
+  driver.WhenWaiting([&] {
+    driver.Click(204, "interpolate");
+    driver.Set(204, "end-length-factor", 1.5);
+    driver.DialogShot(shotFolder / "several_runs.png", 204);
+    driver.Click(204, "cancel");
+  });
+  driver.Click(150, "several");
+  driver.DialogShot(shotFolder / "running.png", 150);
+  driver.Click(150, "walk");
   LaySeries(8);
   driver.Zoom();
   driver.Shot(shotFolder / "laid.png", View::kTop);
