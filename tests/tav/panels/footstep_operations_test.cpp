@@ -120,6 +120,25 @@ TEST_F(FootstepOperations, NewMotionInTheMiddleKeepsTheAnimatorsKeysElsewhere) {
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoKeyFootsteps));
 }
 
+TEST_F(FootstepOperations, EachCommandIsOneUndoStepThatRestoresTheMotionExactly) {
+  const auto walker = CopyOfFigure(master);
+  SelectSteps({2, 3});
+  driver.Click(148, "release-motion");
+  const auto released = CopyOfFigure(master);
+  driver.Click(148, "make-motion");
+  const auto remade = CopyOfFigure(master);
+  ExpectSoundMotion(master.Figure());
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *released);
+  EXPECT_EQ(steps.keyed, released->steps.keyed);
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *walker);
+  EXPECT_TRUE(AllFootstepsKeyed(steps));
+  driver.Redo();
+  driver.Redo();
+  ExpectSameMotion(master.Figure(), *remade);
+}
+
 TEST_F(FootstepOperations, APasteInsideTheFootstepsTakesUpThoseAfterItAsTheNextClip) {
   SelectSteps({1, 2});
   driver.Click(148, "copy");
