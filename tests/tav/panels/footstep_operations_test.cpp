@@ -70,6 +70,7 @@ TEST_F(FootstepOperations, ADroppedDragChangesNothing) {
   const std::string undoName = driver.UndoName();
   driver.Spin(148, "stride-scale", 40, app::DragEnd::kDrop);
   EXPECT_EQ(driver.UndoName(), undoName);
+  EXPECT_EQ(theHold.Depth(), 0);
   for (int step = 0; step < steps.Count(); ++step)
     EXPECT_EQ(steps[step].loc, before->steps[step].loc) << step;
 }

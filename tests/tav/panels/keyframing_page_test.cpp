@@ -18,10 +18,10 @@ constexpr float kPropSize = 8;
 
 class KeyframingPage : public FigureTest {
  protected:
-  Node& MakeProp(Point3 place) {
+  Node& MakeProp(Point3 place, const std::string& name = "Prop") {
     auto* box = new DummyObject;
     box->SetBox({{-kPropSize, -kPropSize, -kPropSize}, {kPropSize, kPropSize, kPropSize}});
-    Node& prop = scene.CreateNode(*box, "Prop");
+    Node& prop = scene.CreateNode(*box, name);
     prop.SetNodeTM(0, TranslationMatrix(place));
     return prop;
   }
@@ -78,10 +78,17 @@ TEST_F(KeyframingPage, APickedObjectIsFollowedUntilEmptySpaceIsPicked) {
   EXPECT_TRUE(PickModeIsOn());
   EXPECT_TRUE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
 
+  // Another object takes the place of the first, which no longer moves the hand.
+  Node& other = MakeProp(nearHand + Point3{0, 60, 0}, "Other");
+  driver.Press(View::kTop, EdgeOfProp() + Point3{0, 60, 0});
+  EXPECT_EQ(master.FollowNode(kLeftArm), &other);
+  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+  EXPECT_EQ(FollowName(), "Other");
+
   driver.Press(View::kTop, nearHand + Point3{400, 400, 0});
   EXPECT_EQ(master.FollowNode(kLeftArm), nullptr);
   EXPECT_EQ(FollowName(), "");
-  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(other));
 
   driver.Click(138, "pick");
   EXPECT_FALSE(PickModeIsOn());
