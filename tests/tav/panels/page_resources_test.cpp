@@ -13,7 +13,7 @@ TEST_F(PageResources, EveryTextFormImageCursorAndShortcutIsThere) {
   const auto texts = {45, 46, 47, 48, 49, 50,  51,  52,  53,  54,  55,  77,  78,  79,  80,  81, 82,
                       83, 84, 85, 86, 87, 110, 111, 112, 114, 116, 118, 119, 147, 148, 149, 150};
   for (const int id : texts) EXPECT_FALSE(library.String(id).empty()) << "string " << id;
-  const std::pair<ResourceKind, std::initializer_list<int>> others[] = {
+  const std::pair<ResourceKind, std::vector<int>> others[] = {
       {ResourceKind::kForm, {138, 148, 150, 204}},
       {ResourceKind::kImageList, {140, 162, 168}},
       {ResourceKind::kCursor, {171, 172, 209, 210}},
