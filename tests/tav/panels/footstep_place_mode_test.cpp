@@ -93,6 +93,18 @@ TEST_F(PlacingFootsteps, ADragMovesTheNewFootstepAndAnAbortTakesItBack) {
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoCreateFootsteps));
 }
 
+TEST_F(PlacingFootsteps, ARefusedClickEndsTheModeAndSaysWhy) {
+  driver.Set(150, "transition-time", 13);
+  EXPECT_EQ(theGaitSettings.GaitTimings.walk.transition, 13 * TicksPerFrame());
+  driver.Click(150, "insert");
+  driver.Press(View::kTop, {0, -40, 0});
+  EXPECT_FALSE(ModeIsOn());
+  EXPECT_TRUE(steps.Empty());
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kDoubleSupportTooLong)));
+  EXPECT_EQ(theHold.Depth(), 0);
+}
+
 TEST_F(PlacingFootsteps, TheSwitchKeyPutsTheNextFootstepOnTheOtherFoot) {
   driver.Click(150, "insert");
   driver.Press(View::kTop, {0, -40, 0});
