@@ -75,6 +75,15 @@ TEST_F(FootstepOperations, ADroppedDragChangesNothing) {
     EXPECT_EQ(steps[step].loc, before->steps[step].loc) << step;
 }
 
+TEST_F(FootstepOperations, RemakingWithoutASelectionClosesTheHold) {
+  SelectSteps({});
+  theHold.Begin();
+  master.PutUndoRecord(UndoScope::kMotion);
+  master.RegenerateAfterStepEdit(StringId::kUndoBendFootsteps);
+  EXPECT_EQ(theHold.Depth(), 0);
+  EXPECT_NE(driver.UndoName(), LoadResString(StringId::kUndoBendFootsteps));
+}
+
 TEST_F(FootstepOperations, ATypedStrideScaleScalesOnceAndTheSpinnerReturnsToOne) {
   SelectSteps({3, 4, 5});
   const auto before = CopyOfFigure(master);
