@@ -12,6 +12,7 @@
 #include "tav/motion/footsteps/footprint_placement.h"
 #include "tav/panels/footstep_pages.h"
 #include "tav/panels/footstep_series.h"
+#include "tav/panels/panels.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -91,7 +92,8 @@ void FootstepPlaceMode::Deactivate() {
 }
 
 bool FootstepPlaceMouseProc::proc(const ViewportMouse& mouse) {
-  if (!assert1(master_ && host_)) return false;
+  // The mode outlives the pages of the master that it was started for.
+  if (!assert1(master_ && host_) || master_ != EditedMaster()) return false;
   switch (mouse.message) {
     case MouseMessage::kAbort:
       if (std::exchange(dragging_, false)) theHold.Cancel();

@@ -43,12 +43,13 @@ class FootstepPlaceMode final : public CommandMode {
   bool Placing() const { return proc_.Placing(); }
 
   CommandClass ModeClass() const override { return CommandClass::kCreate; }
-  CommandId ModeID() const override { return CommandId{0x102FB}; }
+  CommandId ModeID() const override { return kModeId; }
   MouseHandling MouseHandler() override { return {proc_, kPointsOfAClick}; }
   void Activate() override;
   void Deactivate() override;
 
  private:
+  static constexpr CommandId kModeId{0x102FB};
   static constexpr int kPointsOfAClick = 2;  ///< The press and the release.
 
   FootstepPlaceMouseProc proc_;

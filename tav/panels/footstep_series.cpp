@@ -69,75 +69,119 @@ int StepInsertPositionAt(const FootstepSequence& steps, TimeValue now) {
   return steps.Count();
 }
 
+namespace {
+
+/// One series being laid, footstep by footstep, from its base footstep.
+class SeriesLayer {
+ public:
+  SeriesLayer(FigureRecord& figure, GaitParams& series, const SeriesSetting& setting)
+      : figure_(figure),
+        steps_(figure.steps),
+        series_(series),
+        setting_(setting),
+        placing_(*setting.placing),
+        alternate_(setting.gait == GaitType::kWalk || series.alternate),
+        atNow_(series.startAtCurrentTime),
+        leg_(figure.MinLegLength()) {
+    FindBase();
+    ClearStepSelection(steps_);
+  }
+
+  /// False, having laid nothing, when the footstep has no room in time and `check` is set.
+  bool Lay(int i, bool check) {
+    const GaitTiming timing = SeriesTiming(series_, setting_.gait, i, *setting_.timing,
+                                           setting_.endTiming, leg_, setting_.frame);
+    if (series_.interpolate && series_.automaticTiming) *setting_.timing = timing;
+    const int leg = placing_.NextStepLeg;
+    if (i < laid_) {
+      steps_.Contact(i).dur = timing.footstep;
+    } else {
+      const bool first = i == laid_;
+      MoveOn(i, leg, first);
+      const int position = placing_.StepInsertPosition;
+      const TimeValue start =
+          series_.startAtCurrentTime && first
+              ? setting_.now
+              : FootNewStepStart(steps_, position, leg, setting_.gait, timing.transition,
+                                 timing.footstep, timing.transition, false, first);
+      if (check && (start < 0 ||
+                    !AniStepSlotFree(figure_, start, start + timing.footstep - 1, position, leg))) {
+        return false;
+      }
+      FootInsertStep(steps_, position, leg, start, timing.footstep, at_, base_.dir);
+      ++placing_.StepInsertPosition;
+      SelectStep(steps_, steps_.Count() - 1, true);
+    }
+    if (alternate_) placing_.NextStepLeg = OtherSide(leg);
+    return true;
+  }
+
+  void Finish() {
+    if (leadsInto_ && placing_.StepInsertPosition > 0) {
+      LeadInto(steps_, 0, placing_.StepInsertPosition - 1, placing_.StepInsertPosition, forward_,
+               SeriesStride(series_, 0));
+    }
+    if (series_.interpolate && series_.automaticTiming) {
+      *setting_.timing = ComputeGaitTiming(setting_.gait, leg_, series_.start.length,
+                                           series_.start.period, setting_.frame);
+    }
+    series_.startAtCurrentTime = atNow_;
+  }
+
+ private:
+  // Without footsteps a standing pair makes the first two; at the current time the series goes
+  // in where it belongs, from the footstep before it or, at the very start, into the first one.
+  void FindBase() {
+    if (steps_.Empty()) {
+      laid_ = StandPair(figure_, series_, setting_);
+      series_.startAtCurrentTime = false;
+      placing_.StepInsertPosition = steps_.Count();
+    } else {
+      placing_.StepInsertPosition =
+          atNow_ ? StepInsertPositionAt(steps_, setting_.now) : steps_.Count();
+    }
+    leadsInto_ = laid_ == 0 && placing_.StepInsertPosition == 0;
+    base_ = steps_[leadsInto_ ? 0 : placing_.StepInsertPosition - 1];
+    at_ = base_.loc;
+    forward_ = Along(base_.dir);
+    side_ = Along(base_.dir + kQuarterTurn);
+  }
+
+  /// A stride ahead, unless the feet land together, and over to the side of the foot's track.
+  void MoveOn(int i, int leg, bool first) {
+    if (!LandsBeside(series_, setting_.gait, i)) {
+      at_ += forward_ * SeriesStride(series_, i);
+      at_.y += SeriesRise(series_, i);
+    }
+    if ((first && leg != base_.leg) || (!first && alternate_))
+      at_ += side_ * (leg == kLeft ? series_.strideWidth : -series_.strideWidth);
+    at_.w = 1;
+  }
+
+  FigureRecord& figure_;
+  FootstepSequence& steps_;
+  GaitParams& series_;
+  const SeriesSetting& setting_;
+  FootstepEditState& placing_;
+  bool alternate_;
+  bool atNow_;
+  float leg_;
+  int laid_ = 0;  ///< Footsteps of the series that are there already: those of a standing pair.
+  bool leadsInto_ = false;
+  Footstep base_;
+  Vec4 at_;
+  Vec4 forward_;
+  Vec4 side_;
+};
+
+}  // namespace
+
 int LaySeries(FigureRecord& figure, GaitParams& series, const SeriesSetting& setting, bool check) {
-  FootstepSequence& steps = figure.steps;
-  FootstepEditState& placing = *setting.placing;
-  const bool alternate = setting.gait == GaitType::kWalk || series.alternate;
-  const bool atNow = series.startAtCurrentTime;
-  const float leg = figure.MinLegLength();
-
-  int laid = 0;  // Footsteps of the series that are there already: those of a standing pair.
-  if (steps.Empty()) {
-    laid = StandPair(figure, series, setting);
-    series.startAtCurrentTime = false;
-    placing.StepInsertPosition = steps.Count();
-  } else if (atNow) {
-    placing.StepInsertPosition = StepInsertPositionAt(steps, setting.now);
-  } else {
-    placing.StepInsertPosition = steps.Count();
-  }
-  const int firstNew = placing.StepInsertPosition;
-  const bool leadsInto = laid == 0 && firstNew == 0;
-  const int base = leadsInto ? 0 : firstNew - 1;
-  const Footstep baseStep = steps[base];
-  const Vec4 forward = Along(baseStep.dir);
-  const Vec4 side = Along(baseStep.dir + kQuarterTurn);
-  ClearStepSelection(steps);
-
-  Vec4 at = baseStep.loc;
+  SeriesLayer layer(figure, series, setting);
   for (int i = 0; i < series.stepCount; ++i) {
-    GaitTiming timing = SeriesTiming(series, setting.gait, i, *setting.timing, setting.endTiming,
-                                     leg, setting.frame);
-    if (series.interpolate && series.automaticTiming) *setting.timing = timing;
-    const int stepLeg = placing.NextStepLeg;
-    if (i < laid) {
-      steps.Contact(i).dur = timing.footstep;
-      if (alternate) placing.NextStepLeg = OtherSide(stepLeg);
-      continue;
-    }
-    if (!LandsBeside(series, setting.gait, i)) {
-      at += forward * SeriesStride(series, i);
-      at.y += SeriesRise(series, i);
-    }
-    const bool first = i == laid;
-    if ((first && stepLeg != baseStep.leg) || (!first && alternate))
-      at += side * (stepLeg == kLeft ? series.strideWidth : -series.strideWidth);
-    at.w = 1;
-
-    const int position = placing.StepInsertPosition;
-    const TimeValue start =
-        series.startAtCurrentTime && first
-            ? setting.now
-            : FootNewStepStart(steps, position, stepLeg, setting.gait, timing.transition,
-                               timing.footstep, timing.transition, false, first);
-    if (check && (start < 0 || !AniStepSlotFree(figure, start, start + timing.footstep - 1,
-                                                position, stepLeg))) {
-      return i + 1;
-    }
-    FootInsertStep(steps, position, stepLeg, start, timing.footstep, at, baseStep.dir);
-    ++placing.StepInsertPosition;
-    SelectStep(steps, steps.Count() - 1, true);
-    if (alternate) placing.NextStepLeg = OtherSide(stepLeg);
+    if (!layer.Lay(i, check)) return i + 1;
   }
-  if (leadsInto && placing.StepInsertPosition > 0) {
-    LeadInto(steps, 0, placing.StepInsertPosition - 1, placing.StepInsertPosition, forward,
-             SeriesStride(series, 0));
-  }
-  if (series.interpolate && series.automaticTiming) {
-    *setting.timing = ComputeGaitTiming(setting.gait, leg, series.start.length, series.start.period,
-                                        setting.frame);
-  }
-  series.startAtCurrentTime = atNow;
+  layer.Finish();
   return 0;
 }
 

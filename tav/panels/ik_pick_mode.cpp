@@ -6,6 +6,7 @@
 #include "tav/controllers/slave_controller.h"
 #include "tav/master/figure_master.h"
 #include "tav/panels/keyframing_page.h"
+#include "tav/panels/panels.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -59,7 +60,8 @@ void IKObjectPickMode::Deactivate() {
 }
 
 bool IKObjectPickMouseProc::proc(const ViewportMouse& mouse) {
-  if (!master_) return false;
+  // The mode outlives the pages of the master that it was started for.
+  if (!master_ || master_ != EditedMaster()) return false;
   if (mouse.message == MouseMessage::kPoint)
     master_->SetIKFollowObject(Host().PickNode(mouse.viewport, mouse.pixel));
   if (mouse.message == MouseMessage::kPoint || mouse.message == MouseMessage::kFreeMove)

@@ -25,12 +25,15 @@ class IKObjectPickMode final : public CommandMode {
   void SetMaster(FigureMaster* master) { proc_.SetMaster(master); }
 
   CommandClass ModeClass() const override { return CommandClass::kPick; }
-  CommandId ModeID() const override { return CommandId{0x10303}; }
-  MouseHandling MouseHandler() override { return {proc_, 1}; }
+  CommandId ModeID() const override { return kModeId; }
+  MouseHandling MouseHandler() override { return {proc_, kPointsOfAClick}; }
   void Activate() override;
   void Deactivate() override;
 
  private:
+  static constexpr CommandId kModeId{0x10303};
+  static constexpr int kPointsOfAClick = 1;
+
   IKObjectPickMouseProc proc_;
   bool prompted_ = false;
 };

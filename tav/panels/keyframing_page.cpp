@@ -7,7 +7,6 @@
 #include "tav/controllers/figure_controller.h"
 #include "tav/master/figure_master.h"
 #include "tav/master/part_move.h"
-#include "tav/motion/editing/leg_state_labels.h"
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/tracks/motion_services.h"
 #include "tav/panels/ik_pick_mode.h"
@@ -167,22 +166,6 @@ void DeriveSelection(const FigureMaster& master) {
       body && (tracks == BodyTracks::kVertical || tracks == BodyTracks::kPosition);
 }
 
-void ShowLegStateLabels(const FigureMaster& master, bool rederived) {
-  Dialog* page = FindPage(PageId::kMotion);
-  if (!page) return;
-  KeyframingState& state = State();
-  std::string texts[2];
-  AniLegStateLabels(master.Figure(), texts[0], texts[1],
-                    state.limbSelected[*FollowSlot(BodyPart::kLeftLeg)],
-                    state.limbSelected[*FollowSlot(BodyPart::kRightLeg)]);
-  const int fields[2] = {kLeftLegStateField, kRightLegStateField};
-  for (int i = 0; i < 2; ++i) {
-    if (!rederived && texts[i] == state.shownLegStates[i]) continue;
-    if (TextControl* field = page->FindText(fields[i])) field->SetText(texts[i]);
-    state.shownLegStates[i] = texts[i];
-  }
-}
-
 /// Whether the crouch of a Vertical key does anything: at a take-off or a landing.
 bool CrouchApplies(const FigureRecord& figure, TimeValue t) {
   const TimingGraph& graph = figure.legdistPath.graph;
@@ -260,7 +243,7 @@ void FigureMaster::TimeChanged(TimeValue t) {
   if (!PanelsOpen() || !Resources() || !figureRecord) return;
   const bool rederive = thePanelState.ForcedRefresh;
   if (rederive) DeriveSelection(*this);
-  ShowLegStateLabels(*this, rederive);
+  ShowLegStates(*this, t);
   if (rederive) State().Forget();
 
   if (Dialog* page = FindPage(PageId::kKeyframing, *this)) {

@@ -43,7 +43,6 @@ struct KeyframingState {
   std::optional<float> shownCrouch;
   std::optional<float> shownGravity;
   std::string shownFollowName = "-";
-  std::string shownLegStates[2];
   bool spinnerDragged = false;
 
   void Forget() {

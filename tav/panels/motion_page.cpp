@@ -2,6 +2,7 @@
 
 #include "host/ui/spinner_undo.h"
 #include "tav/master/figure_master.h"
+#include "tav/motion/editing/leg_state_labels.h"
 #include "tav/panels/keyframing_page.h"
 #include "tav/panels/option_dialogs.h"
 #include "tav/panels/panels.h"
@@ -178,6 +179,23 @@ void ShowGravity(const FigureMaster& master) {
   Dialog* page = FindPage(PageId::kMotion, master);
   if (page && master.HasFigureRecord())
     page->Spinner(kGravitySpinner).SetValue(master.Figure().gravity * kGravityShown);
+}
+
+void ShowLegStates(FigureMaster& master, TimeValue t) {
+  Dialog* page = FindPage(PageId::kMotion, master);
+  if (!page || !master.HasFigureRecord()) return;
+  master.EnsureEvaluated(t);
+  bool leftMarked = false;
+  bool rightMarked = false;
+  for (const PartLink at : master.SelectedLinks()) {
+    if (!IsLegPart(at.part)) continue;
+    (PartSide(at.part) == kLeft ? leftMarked : rightMarked) = true;
+  }
+  std::string left;
+  std::string right;
+  AniLegStateLabels(master.Figure(), left, right, leftMarked, rightMarked);
+  page->Text(kLeftLegStateField).SetText(left);
+  page->Text(kRightLegStateField).SetText(right);
 }
 
 }  // namespace vantor::tav

@@ -30,4 +30,7 @@ void FillMotionRollup(FigureMaster& master);
 /// to other figures.
 void RecordProportionsInSteps(FigureRecord& figure);
 
+/// Whether each foot is planted, lifting, in the air or touching down.
+void ShowLegStates(FigureMaster& master, TimeValue t);
+
 }  // namespace vantor::tav

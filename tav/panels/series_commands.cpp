@@ -1,6 +1,5 @@
 // Checking and laying the series of the multiple-footsteps dialog.
 
-#include <cstdio>
 #include <string>
 
 #include "host/scene/hold.h"
@@ -28,11 +27,10 @@ SeriesSetting SettingFor(FootstepEditState& placing) {
 
 /// "... The first that does not fit is number 7."
 void ShowUnfitStep(int number) {
-  char text[32];
-  std::snprintf(text, sizeof text, " %d.", number);
   if (Toolkit* toolkit = GetToolkit()) {
-    toolkit->ShowMessage(MessageIcon::kInformation, LoadResString(StringId::kProductName),
-                         LoadResString(StringId::kSeriesStepOverlaps) + text);
+    toolkit->ShowMessage(
+        MessageIcon::kInformation, LoadResString(StringId::kProductName),
+        LoadResString(StringId::kSeriesStepOverlaps) + " " + std::to_string(number) + ".");
   }
 }
 

@@ -70,8 +70,18 @@ TEST_F(FootstepOperations, ADroppedDragChangesNothing) {
   const std::string undoName = driver.UndoName();
   driver.Spin(148, "stride-scale", 40, app::DragEnd::kDrop);
   EXPECT_EQ(driver.UndoName(), undoName);
+  EXPECT_EQ(theHold.Depth(), 0);
   for (int step = 0; step < steps.Count(); ++step)
     EXPECT_EQ(steps[step].loc, before->steps[step].loc) << step;
+}
+
+TEST_F(FootstepOperations, RemakingWithoutASelectionClosesTheHold) {
+  SelectSteps({});
+  theHold.Begin();
+  master.PutUndoRecord(UndoScope::kMotion);
+  master.RegenerateAfterStepEdit(StringId::kUndoBendFootsteps);
+  EXPECT_EQ(theHold.Depth(), 0);
+  EXPECT_NE(driver.UndoName(), LoadResString(StringId::kUndoBendFootsteps));
 }
 
 TEST_F(FootstepOperations, ATypedStrideScaleScalesOnceAndTheSpinnerReturnsToOne) {
@@ -118,6 +128,25 @@ TEST_F(FootstepOperations, NewMotionInTheMiddleKeepsTheAnimatorsKeysElsewhere) {
   EXPECT_EQ(heights.keys[1].heightFactor, 1.1f);
   EXPECT_EQ(heights.keys[1].ballisticTension, 0.25f);
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoKeyFootsteps));
+}
+
+TEST_F(FootstepOperations, EachCommandIsOneUndoStepThatRestoresTheMotionExactly) {
+  const auto walker = CopyOfFigure(master);
+  SelectSteps({2, 3});
+  driver.Click(148, "release-motion");
+  const auto released = CopyOfFigure(master);
+  driver.Click(148, "make-motion");
+  const auto remade = CopyOfFigure(master);
+  ExpectSoundMotion(master.Figure());
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *released);
+  EXPECT_EQ(steps.keyed, released->steps.keyed);
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *walker);
+  EXPECT_TRUE(AllFootstepsKeyed(steps));
+  driver.Redo();
+  driver.Redo();
+  ExpectSameMotion(master.Figure(), *remade);
 }
 
 TEST_F(FootstepOperations, APasteInsideTheFootstepsTakesUpThoseAfterItAsTheNextClip) {

@@ -73,6 +73,24 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
   }
 }
 
+TEST_F(FootstepPages, AlternatingJumpsAdvanceOnEverySecondFootstep) {
+  driver.Click(150, "jump");
+  EXPECT_EQ(driver.DialogNamed(150).Text(kFootstepTimeLabel).Text(),
+            LoadResString(StringId::kJumpFootstepLabel));
+  LaySeries(6);
+  ASSERT_EQ(steps.Count(), 6);
+  const float stride = theGaitSettings.params.jump.start.length;
+  for (int i = 2; i < steps.Count(); ++i) {
+    const auto [along, across] = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir);
+    EXPECT_NEAR(along, i % 2 == 1 ? 0 : stride, 1e-3f * stride) << i;
+    // The pair that lands together starts together.
+    if (i % 2 == 1) {
+      EXPECT_EQ(steps.Contact(i).time, steps.Contact(i - 1).time) << i;
+    }
+  }
+  EXPECT_TRUE(FootCheckScores(steps));
+}
+
 TEST_F(FootstepPages, UndoTakesASeriesAwayWhole) {
   LaySeries(4);
   ASSERT_EQ(steps.Count(), 4);
@@ -133,6 +151,16 @@ TEST_F(FootstepPages, ThePagesAndTheWalkLookRight) {
   std::filesystem::create_directories(shotFolder);
   driver.DialogShot(shotFolder / "footstep_creation.png", 150);
   driver.DialogShot(shotFolder / "footstep_operations.png", 148);
+  driver.Click(150, "run");
+  driver.WhenWaiting([&] {
+    driver.Click(204, "interpolate");
+    driver.Set(204, "end-length-factor", 1.5);
+    driver.DialogShot(shotFolder / "several_runs.png", 204);
+    driver.Click(204, "cancel");
+  });
+  driver.Click(150, "several");
+  driver.DialogShot(shotFolder / "running.png", 150);
+  driver.Click(150, "walk");
   LaySeries(8);
   driver.Zoom();
   driver.Shot(shotFolder / "laid.png", View::kTop);

@@ -2,6 +2,7 @@
 
 #include "tav/master/footstep_selection.h"
 #include "tav/panels/footstep_pages.h"
+#include "tav/panels/footstep_series.h"
 #include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
@@ -59,6 +60,8 @@ TEST_F(PlacingFootsteps, ClicksFromTheCurrentFrameAlternateFeetAndAreUndoneOneBy
   for (int step = 0; step < 3; ++step) {
     EXPECT_THAT(PlaceOfStep(step), IsNear(clicks[step], 0.5f)) << step;
     EXPECT_EQ(steps.Contact(step).dur, walk) << step;
+    // Each takes the heading of the one before it; the first, the figure's.
+    EXPECT_EQ(steps[step].dir, step > 0 ? steps[step - 1].dir : RootHeading(master.Figure()));
     if (step > 0) {
       EXPECT_NE(steps[step].leg, steps[step - 1].leg);
       EXPECT_GT(steps.Contact(step).time, steps.Contact(step - 1).time);
@@ -86,7 +89,20 @@ TEST_F(PlacingFootsteps, ADragMovesTheNewFootstepAndAnAbortTakesItBack) {
   EXPECT_EQ(steps.Count(), 2);
   driver.RightClick();
   EXPECT_EQ(steps.Count(), 1);
+  EXPECT_EQ(theHold.Depth(), 0);
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoCreateFootsteps));
+}
+
+TEST_F(PlacingFootsteps, ARefusedClickEndsTheModeAndSaysWhy) {
+  driver.Set(150, "transition-time", 13);
+  EXPECT_EQ(theGaitSettings.GaitTimings.walk.transition, 13 * TicksPerFrame());
+  driver.Click(150, "insert");
+  driver.Press(View::kTop, {0, -40, 0});
+  EXPECT_FALSE(ModeIsOn());
+  EXPECT_TRUE(steps.Empty());
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kDoubleSupportTooLong)));
+  EXPECT_EQ(theHold.Depth(), 0);
 }
 
 TEST_F(PlacingFootsteps, TheSwitchKeyPutsTheNextFootstepOnTheOtherFoot) {

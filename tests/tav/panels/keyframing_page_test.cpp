@@ -1,6 +1,7 @@
 #include "tav/panels/keyframing_page.h"
 
 #include "host/scene/dummy_object.h"
+#include "host/scene/time_settings.h"
 #include "tav/controllers/slave_controller.h"
 #include "tav/panels/ik_pick_mode.h"
 #include "tav/resources/strings.h"
@@ -17,10 +18,10 @@ constexpr float kPropSize = 8;
 
 class KeyframingPage : public FigureTest {
  protected:
-  Node& MakeProp(Point3 place) {
+  Node& MakeProp(Point3 place, const std::string& name = "Prop") {
     auto* box = new DummyObject;
     box->SetBox({{-kPropSize, -kPropSize, -kPropSize}, {kPropSize, kPropSize, kPropSize}});
-    Node& prop = scene.CreateNode(*box, "Prop");
+    Node& prop = scene.CreateNode(*box, name);
     prop.SetNodeTM(0, TranslationMatrix(place));
     return prop;
   }
@@ -77,10 +78,17 @@ TEST_F(KeyframingPage, APickedObjectIsFollowedUntilEmptySpaceIsPicked) {
   EXPECT_TRUE(PickModeIsOn());
   EXPECT_TRUE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
 
+  // Another object takes the place of the first, which no longer moves the hand.
+  Node& other = MakeProp(nearHand + Point3{0, 60, 0}, "Other");
+  driver.Press(View::kTop, EdgeOfProp() + Point3{0, 60, 0});
+  EXPECT_EQ(master.FollowNode(kLeftArm), &other);
+  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+  EXPECT_EQ(FollowName(), "Other");
+
   driver.Press(View::kTop, nearHand + Point3{400, 400, 0});
   EXPECT_EQ(master.FollowNode(kLeftArm), nullptr);
   EXPECT_EQ(FollowName(), "");
-  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(other));
 
   driver.Click(138, "pick");
   EXPECT_FALSE(PickModeIsOn());
@@ -104,6 +112,30 @@ TEST_F(KeyframingPage, AHandKeyedWithTheObjectKeepsItsOffsetAsTheObjectMoves) {
     prop.SetNodeTM(0, TranslationMatrix(PlaceOf("Prop") + Point3{3, -2, 4}));
     EXPECT_THAT(PlaceOf("Hero Left Hand"), IsNear(PlaceOf("Prop") + offset, reachTolerance));
   }
+}
+
+TEST_F(KeyframingPage, ANewFrameRateSnapsFootstepsAndKeysToItsFramesOnce) {
+  driver.Select({"Hero Left Hand"});
+  constexpr TimeValue kFrameOf24 = kTicksPerSecond / 24;
+  struct Restore {
+    ~Restore() { SetTicksPerFrame(kDefaultTicksPerFrame); }
+  } restore;
+  SetTicksPerFrame(kFrameOf24);
+  driver.Time(2);
+  const FigureRecord& figure = master.Figure();
+  for (int step = 0; step < figure.steps.Count(); ++step) {
+    EXPECT_EQ(figure.steps.Contact(step).time % kFrameOf24, 0) << step;
+    EXPECT_EQ(figure.steps.Contact(step).dur % kFrameOf24, 0) << step;
+  }
+  for (const BodyPart part : kKeyedParts) {
+    const TimingGraph& graph = *figure.TrackGraph(part);
+    for (int key = 0; key < graph.Count(); ++key)
+      EXPECT_EQ(graph.Frame(key) % kFrameOf24, 0) << PartIndex(part) << " " << key;
+  }
+  const auto snapped = CopyOfFigure(master);
+  driver.Time(3);
+  EXPECT_TRUE(SameKeys(master.Figure(), *snapped, kHorizontal));
+  EXPECT_EQ(master.Figure().steps.Contact(3).time, snapped->steps.Contact(3).time);
 }
 
 }  // namespace
