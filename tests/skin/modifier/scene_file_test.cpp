@@ -97,6 +97,19 @@ TEST_F(ModifierChunks, AModifierWithoutATreeComesBackWithout) {
   EXPECT_EQ(loaded.NumRefs(), 0);
 }
 
+TEST_F(ModifierChunks, AFullDiskIsReported) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  for (const std::size_t room : {std::size_t{0}, std::size_t{20}, std::size_t{400}}) {
+    ISave tight(room);
+    EXPECT_EQ(skin.Save(tight), IOResult::kError) << room;
+    ISave tightData(room);
+    EXPECT_EQ(skin.SaveObjectData(tightData, *DataOf(*driver.NodeNamed("Tube").ContextOf(skin))),
+              IOResult::kError)
+        << room;
+  }
+}
+
 TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {
   const auto spoil = [](auto field, int value) {
     return [field, value](SkinMod& skin) { skin.*field = value; };
