@@ -12,12 +12,7 @@ class Evaluation : public SkinTest {
  protected:
   /// Two tubes of one modifier on the chain, whose middle bones turn over 20 frames.
   Evaluation() {
-    chain = MakeChain();
-    ImportTube();
-    ImportTube("Thick", TubeObj({}, {kTubeLength, 0, 0}, 2 * kTubeRadius));
-    driver.Select({"Tube", "Thick"});
-    skin = &ApplySkin();
-    PickRoot(*chain[0]);
+    skin = &SkinnedTubes();
     KeyTurn("Bone1", 20, 40);
     KeyTurn("Bone2", 10, -70);
   }
