@@ -54,6 +54,26 @@ TEST_F(SceneFile, ASkinnedTubeComesBackAttachedAndFollowing) {
   EXPECT_LE(FarthestApart(PointsOf("Tube", 0), standing), 1e-4f);
 }
 
+TEST_F(SceneFile, ARigidSkinComesBackRigidAndBendsAgainWhenSwitchedBack) {
+  SkinnedTube();
+  KeyTurn("Bone2", 10, 50);
+  const std::vector<Point3> bending = PointsOf("Tube", 10);
+  driver.Select({"Tube"});
+  driver.Panel(app::PanelTab::kModify);
+  driver.Click(static_cast<int>(Page::kDisplay), "1127");
+  const std::vector<Point3> rigid = PointsOf("Tube", 10);
+  ASSERT_GT(FarthestApart(rigid, bending), 0.1f);
+  driver.Save(TempPath("rigid.vtr"));
+
+  driver.New();
+  driver.Open(TempPath("rigid.vtr"));
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 10), rigid), 1e-4f);
+  driver.Select({"Tube"});
+  driver.Panel(app::PanelTab::kModify);
+  driver.Click(static_cast<int>(Page::kDisplay), "1123");
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 10), bending), 1e-4f);
+}
+
 TEST_F(SceneFile, ACutFileIsRefusedAtEveryLength) {
   SkinnedTube();
   PointsOf("Tube");
