@@ -10,11 +10,11 @@
 namespace vantor::carnelle {
 namespace {
 
-/// The first link from `from` on, round the table, that is `wanted`; 0 for none. It is never link
-/// 0, and `from` itself comes last.
+/// The first link after `from`, round the table, that is `wanted`; 0 for none. It is never link 0
+/// nor `from` itself.
 int NextLinkWhere(const musc& tree, int from, int step, const auto& wanted) {
   const int count = tree.table.Count();
-  for (int k = 1; k <= count; ++k) {
+  for (int k = 1; k < count; ++k) {
     const int index = ((from + k * step) % count + count) % count;
     if (index > 0 && wanted(*tree.table.Get(index))) return index;
   }
@@ -47,9 +47,8 @@ int SkinMod::SelectLinkForEditor(int link) {
 
 int SkinMod::StepSelectedLink(int from, int step) {
   if (!linkTree) return 0;
-  const int selected = NextLinkWhere(*linkTree, from, step, [&](const Link& link) {
-    return link.tableIndex != from && linkTree->selected[link.tableIndex];
-  });
+  const int selected = NextLinkWhere(
+      *linkTree, from, step, [&](const Link& link) { return linkTree->selected[link.tableIndex]; });
   if (selected > 0) return selected;
   linkTree->selected.Clear(from);
   return SelectLinkForEditor(NextLinkWhere(

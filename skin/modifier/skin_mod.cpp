@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "host/scene/remap.h"
 #include "skin/modifier/command_modes.h"
 #include "skin/resources/strings.h"
 #include "skin/undo/tree_restore.h"
@@ -68,11 +69,16 @@ void SkinMod::OnRefChanged(ReferenceTarget& target, const Notification& notifica
   }
 }
 
-ReferenceTarget* SkinMod::Clone(RemapDir&) {
+// A skeleton that is cloned along with the skin gives the clone its copies of the nodes.
+ReferenceTarget* SkinMod::Clone(RemapDir& remap) {
   auto* clone = new SkinMod;
   static_cast<SkinSettings&>(*clone) = *this;
   clone->pendingOp = pendingOp;
-  if (linkTree) clone->ReplaceTree(std::make_unique<musc>(*linkTree));
+  if (linkTree) {
+    auto tree = std::make_unique<musc>(*linkTree);
+    for (Link& link : tree->links) link.node = remap.CloneRef(link.node);
+    clone->ReplaceTree(std::move(tree));
+  }
 
   // Whoever put other nodes into the slots meant them for the clone.
   const std::vector<Pin<Node>> previous = previousNodes_;

@@ -71,7 +71,7 @@ class SkinMod final : public Modifier, public ModContextEnumProc, public SkinSet
   ReferenceTarget* GetReference(int slot) const override;
   void SetReference(int slot, ReferenceTarget* target) override;
   void OnRefChanged(ReferenceTarget& target, const Notification& notification) override;
-  /// The clone follows the same nodes.
+  /// The clone follows the same nodes, or the copies of those that are cloned along with it.
   ReferenceTarget* Clone(RemapDir& remap) override;
 
   /// Takes `tree`, which may be null, and references its nodes in place of the old one's.

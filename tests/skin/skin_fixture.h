@@ -120,6 +120,17 @@ class SkinTest : public app::WindowTest {
     return skin;
   }
 
+  /// The same with a second, thicker tube, "Thick", that shares the modifier.
+  SkinMod& SkinnedTubes() {
+    chain = MakeChain();
+    ImportTube();
+    ImportTube("Thick", TubeObj({}, {kTubeLength, 0, 0}, 2 * kTubeRadius));
+    driver.Select({"Tube", "Thick"});
+    SkinMod& skin = ApplySkin();
+    PickRoot(*chain[0]);
+    return skin;
+  }
+
   /// The node's points after its modifiers at `frame`, in object space.
   std::vector<Point3> PointsOf(Node& node, float frame) {
     const TimeValue t = app::TimeOfFrame(frame);

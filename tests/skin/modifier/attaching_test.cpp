@@ -81,6 +81,11 @@ TEST_F(Attaching, WithoutLinkingToTheRootTheTubeKeepsItsParent) {
   PickRoot(*chain[0]);
   ASSERT_NE(skin.linkTree, nullptr);
   EXPECT_EQ(driver.NodeNamed("Tube").Parent(), &holder);
+  // The root's own motion is taken out of the deformation, so a tube that does not hang from the
+  // root stays behind when the root moves.
+  const std::vector<Point3> before = WorldPointsOf("Tube");
+  chain[0]->SetNodeTM(0, TranslationMatrix({kRootX + 40, 25, 0}));
+  ExpectUnmoved(WorldPointsOf("Tube"), before);
 }
 
 TEST_F(Attaching, TheSkinsOwnNodeCannotBePicked) {

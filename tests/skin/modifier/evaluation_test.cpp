@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/geom/angle.h"
 #include "tests/skin/skin_fixture.h"
 
 namespace vantor::carnelle {
@@ -11,12 +12,7 @@ class Evaluation : public SkinTest {
  protected:
   /// Two tubes of one modifier on the chain, whose middle bones turn over 20 frames.
   Evaluation() {
-    chain = MakeChain();
-    ImportTube();
-    ImportTube("Thick", TubeObj({}, {kTubeLength, 0, 0}, 2 * kTubeRadius));
-    driver.Select({"Tube", "Thick"});
-    skin = &ApplySkin();
-    PickRoot(*chain[0]);
+    skin = &SkinnedTubes();
     KeyTurn("Bone1", 20, 40);
     KeyTurn("Bone2", 10, -70);
   }
@@ -53,6 +49,36 @@ TEST_F(Evaluation, ATubeThatIsNotShownStillFollowsTheChain) {
   driver.Time(10);
   EXPECT_GT(FarthestApart(PointsOf("Tube", 10), RestPointsOf("Tube")), 10);
   EXPECT_LE(FarthestApart(PointsOf("Tube", 0), RestPointsOf("Tube")), 2e-3f * kTubeRadius);
+}
+
+TEST_F(SkinTest, AMeshThatChangesBelowTheSkinIsFittedAgainAndStillFollows) {
+  SkinMod& skin = SkinnedTube();
+  chain[2]->SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 0, 0}));
+  const std::vector<Point3> thinBent = PointsOf("Tube");
+  chain[2]->SetNodeTM(0, TranslationMatrix({60, 0, 0}));
+  PointsOf("Tube");
+
+  // The mesh swells by half about its axis, as if an earlier step had changed it.
+  auto& mesh = dynamic_cast<TriObject&>(driver.NodeNamed("Tube").GetObject());
+  for (Point3& point : mesh.Points()) point = {point.x, point.y * 1.5f, point.z * 1.5f};
+  mesh.PointsChanged();
+  const int stamp = skin.linkTree->stamp;
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), RestPointsOf("Tube")), 2e-3f * 1.5f * kTubeRadius);
+  EXPECT_EQ(SetOn("Tube", skin).treeStamp, stamp);
+
+  // Bent again, each point lies on the same ray from its ring's centre as before, half as far
+  // again from it.
+  chain[2]->SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 0, 0}));
+  const std::vector<Point3> thickBent = PointsOf("Tube");
+  for (int ring = 0; ring < kTubeRings; ++ring) {
+    const Point3 thinCentre = RingCentre(thinBent, ring);
+    const Point3 thickCentre = RingCentre(thickBent, ring);
+    for (int k = 0; k < kTubeSegments; ++k) {
+      const int i = ring * kTubeSegments + k;
+      EXPECT_THAT(thickBent[i] - thickCentre, IsNear((thinBent[i] - thinCentre) * 1.5f, 0.05f))
+          << "ring " << ring << " point " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ TEST_F(SceneFile, ASkinnedTubeComesBackAttachedAndFollowing) {
   EXPECT_LE(FarthestApart(PointsOf("Tube", 0), standing), 1e-4f);
 }
 
+TEST_F(SceneFile, ARigidSkinComesBackRigidAndBendsAgainWhenSwitchedBack) {
+  SkinnedTube();
+  KeyTurn("Bone2", 10, 50);
+  const std::vector<Point3> bending = PointsOf("Tube", 10);
+  driver.Select({"Tube"});
+  driver.Panel(app::PanelTab::kModify);
+  driver.Click(static_cast<int>(Page::kDisplay), "1127");
+  const std::vector<Point3> rigid = PointsOf("Tube", 10);
+  ASSERT_GT(FarthestApart(rigid, bending), 0.1f);
+  driver.Save(TempPath("rigid.vtr"));
+
+  driver.New();
+  driver.Open(TempPath("rigid.vtr"));
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 10), rigid), 1e-4f);
+  driver.Select({"Tube"});
+  driver.Panel(app::PanelTab::kModify);
+  driver.Click(static_cast<int>(Page::kDisplay), "1123");
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 10), bending), 1e-4f);
+}
+
 TEST_F(SceneFile, ACutFileIsRefusedAtEveryLength) {
   SkinnedTube();
   PointsOf("Tube");
@@ -95,6 +115,19 @@ TEST_F(ModifierChunks, AModifierWithoutATreeComesBackWithout) {
   EXPECT_EQ(loaded.keyPoints, 6);
   EXPECT_EQ(loaded.sectionPoints, 42);
   EXPECT_EQ(loaded.NumRefs(), 0);
+}
+
+TEST_F(ModifierChunks, AFullDiskIsReported) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  for (const std::size_t room : {std::size_t{0}, std::size_t{20}, std::size_t{400}}) {
+    ISave tight(room);
+    EXPECT_EQ(skin.Save(tight), IOResult::kError) << room;
+    ISave tightData(room);
+    EXPECT_EQ(skin.SaveObjectData(tightData, *DataOf(*driver.NodeNamed("Tube").ContextOf(skin))),
+              IOResult::kError)
+        << room;
+  }
 }
 
 TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {

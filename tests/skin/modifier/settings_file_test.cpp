@@ -1,5 +1,6 @@
 // Carrying the settings of links from one skin to another through a settings file.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -135,6 +136,40 @@ TEST_F(SettingsFile, LinksArePairedInTheOrderOfTheTablesNotOfTheClicks) {
   EXPECT_EQ(twin->LinkAt(3)->radialScale, 1.0f);
 }
 
+TEST_F(SettingsFile, AMusclesTargetsMoveToTheLinksThatTookTheirLinks) {
+  // A muscle on link 2 whose targets hang on link 3 and on link 1 too.
+  driver.Select({"Tube"});
+  SelectLinkAt(45);
+  driver.Click(static_cast<int>(Page::kMuscle), "1070");
+  std::vector<MuscleTarget*> targets;
+  for (MuscleSection& section : skin->LinkAt(2)->muscle.sections) {
+    for (MuscleTarget& target : section.targets) targets.push_back(&target);
+  }
+  ASSERT_GE(targets.size(), 2u);
+  targets[0]->attach[1].linkIndex = 3;
+  targets[1]->attach[1].linkIndex = 1;
+  WriteFrom("Tube", TempPath("muscle.crn"));
+
+  // File links 2 and 3 onto the twin's 1 and 2; the file's link 1 goes nowhere.
+  ReadOntoTwin(TempPath("muscle.crn"), [&] {
+    driver.Choose(kMatchDialog, "1135", {1, 2});
+    driver.Choose(kMatchDialog, "1136", {0, 1});
+    driver.Click(kMatchDialog, "ok");
+  });
+  const LinkMuscle& copied = twin->LinkAt(1)->muscle;
+  ASSERT_TRUE(copied.HasSections());
+  // The file's 3 is the twin's 2; the file's 1 was not taken, and its target comes to its own link.
+  std::vector<int> seconds;
+  for (const MuscleSection& section : copied.sections) {
+    for (const MuscleTarget& target : section.targets) {
+      EXPECT_EQ(target.attach[0].linkIndex, 1);
+      seconds.push_back(target.attach[1].linkIndex);
+    }
+  }
+  EXPECT_EQ(std::ranges::count(seconds, 2), 1);
+  EXPECT_EQ(std::ranges::count(seconds, 1), std::ssize(seconds) - 1);
+}
+
 TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
   WriteFrom("Tube", TempPath("unequal.crn"));
   ReadOntoTwin(TempPath("unequal.crn"), [&] {
@@ -160,6 +195,9 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {"", "not a skin settings file"},
       {std::string("\x01\x02", 2) + whole.substr(2), "not a skin settings file"},
       {whole.substr(0, 6), "damaged"},
+      // A header that claims one link more than the records hold.
+      {whole.substr(0, 2) + std::string(1, static_cast<char>(whole[2] + 1)) + whole.substr(3),
+       "damaged"},
       {whole.substr(0, whole.size() / 2), "damaged"},
       {whole.substr(0, whole.size() - 1), "damaged"},
   };

@@ -15,12 +15,7 @@ constexpr int kVertexPage = static_cast<int>(Page::kVertex);
 class PointLevel : public SkinTest {
  protected:
   PointLevel() {
-    chain = MakeChain();
-    ImportTube();
-    ImportTube("Thick", TubeObj({}, {kTubeLength, 0, 0}, 2 * kTubeRadius));
-    driver.Select({"Tube", "Thick"});
-    skin = &ApplySkin();
-    PickRoot(*chain[0]);
+    skin = &SkinnedTubes();
     driver.Level(2);
   }
 
