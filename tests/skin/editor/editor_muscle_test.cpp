@@ -37,6 +37,9 @@ TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
   }
   EXPECT_TRUE(window.Button(1027).IsEnabled());
   EXPECT_TRUE(window.Button(1028).IsEnabled());
+  // Deleting points with no muscle section still closes its undo step.
+  editor.DeletePoints();
+  EXPECT_EQ(theHold.Depth(), 0);
   // Back in another mode, every tool works again.
   driver.Click("side", "groups");
   driver.Click(204, "radial");
@@ -92,6 +95,24 @@ TEST_F(MuscleEditorTest, PickingALinkTiesTheSelectedTargetsToIt) {
   EXPECT_TRUE(skin->linkTree->is_selected(2));
   driver.Click("mode", "pick-link");
   EXPECT_TRUE(driver.DialogNamed(204).Button(1028).IsEnabled());
+}
+
+TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const LinkMuscle& muscle = skin->LinkAt(2)->muscle;
+  const int count = static_cast<int>(muscle.sections.size());
+  ASSERT_GT(muscle.sections.front().position, 0.1f);
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.05f, false), g.centreY}});
+  ASSERT_EQ(static_cast<int>(muscle.sections.size()), count + 1);
+  EXPECT_NEAR(muscle.sections.front().position, 0.05f, 1.0f / g.half);
+  EXPECT_EQ(editor.linkSections.Size(), count + 1);
+  EXPECT_TRUE(editor.linkSections[0]);
+  EXPECT_EQ(editor.currentIndex, 0);
+  driver.Undo();
+  EXPECT_EQ(static_cast<int>(skin->LinkAt(2)->muscle.sections.size()), count);
+  EXPECT_EQ(editor.linkSections.Size(), count);
 }
 
 }  // namespace
