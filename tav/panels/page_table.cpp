@@ -13,6 +13,7 @@
 #include "tav/panels/panels.h"
 #include "tav/panels/selection_page.h"
 #include "tav/panels/structure_pages.h"
+#include "tav/playback/figure_playback.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -137,6 +138,8 @@ FigureMaster* EditedMaster() {
 }
 
 void ForgetMaster(const FigureMaster& master) {
+  if (theFootstepEditState.MotionSwapped == &master) theFootstepEditState.MotionSwapped = nullptr;
+  ThePlayback().ForgetMaster(master);
   for (Dialog* page : shownPages) {
     if (page && page->UserData<FigureMaster>() == &master) page->SetUserData(nullptr);
   }

@@ -158,6 +158,7 @@ enum class StringId {
   kUseFigureExtension = 128,
   kLoadedStepsInvalid = 107,
   kLoadFailed = 108,
+  kSaveFailed = 109,
   kLoadedKeysOutsideSteps = 157,
 
   // Refusals to create or edit footsteps.
@@ -189,6 +190,9 @@ enum class StringId {
   kPlantLabel = 163,
   kLiftLabel = 164,
   kTransLabel = 165,
+
+  // Playback.
+  kPlaybackTimerFailed = 190,
 };
 
 }  // namespace vantor::tav

@@ -70,6 +70,9 @@ TEST_F(Footprints, TheFeetFollowOneThatIsMovedOrTurnedUntilThatIsUndone) {
   const auto before = CopyOfFigure(master);
   const Point3 target = steps[3].placement.Translation() + Point3{20, -60, 0};
   driver.Move({20, -60, 0});
+  // Footprints move on the world's axes only, but may turn on their own.
+  EXPECT_EQ(Host().GetTransformCenter(), TransformCenter::kSelection);
+  driver.Tool(CommandId::kRotate);
   driver.Center(TransformCenter::kPivot);
   driver.Rotate(app::Axis::kZ, -25);
   EXPECT_THAT(steps[3].placement.Translation(), IsNear(target, 1e-2f));

@@ -69,6 +69,9 @@ TEST(HorizontalPath, MeetsEveryKeyButTheLastAndStaysFinite) {
     for (TimeValue time = -kGap; time < 7 * kGap; time += 37) {
       Vec4 velocity;
       ASSERT_LT(HorizontalVelocityAt(path, time, velocity), length) << time;
+      // The distance travelled never shrinks, but for the rounding of a flat stretch.
+      const float travelled = GraphUAtFrame(path.graph, time);
+      ASSERT_GE(GraphUAtFrame(path.graph, time + 37), travelled * (1 - 1e-6f)) << time;
     }
     BodyRotPath turning = Turning(path, 0);
     ComputeBodyRotLean(path, turning, 200);
@@ -107,6 +110,13 @@ TEST(HorizontalPath, ComesToRestInASharpKinkEvenWhenKeysShareAFrame) {
   for (const int i : {1, 2}) SetGraphPointFrame(path.graph, i, 0);
   RebuildHorizontalPath(path);
   EXPECT_EQ(path.graph.Point(1).nxt.y, path.graph.U(1));
+  // Keys on one frame leave no time between them: the point stays at the key's end of the chord,
+  // drawn in by the full turn there (0.3 of the way back toward key 0).
+  Vec4 point;
+  InterpHorizontalSegment(path, 1, 0, kTouch, 99, point);
+  EXPECT_THAT(point, IsNear(Vec4(3, 0, 15), 1e-4f));
+  InterpHorizontalSegment(path, 1, 0, kLift, 99, point);
+  EXPECT_THAT(point, IsNear(Vec4(10, 0, 50), 1e-4f));
 }
 
 TEST(HorizontalPath, SpliceBeforeTheFirstKeyKeepsNone) {

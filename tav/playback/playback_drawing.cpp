@@ -1,0 +1,249 @@
+// Drawing the wire figures of a playback frame, in either of its two ways.
+//
+// Every link is a line along its geometry frame's x axis from 0 to 1, where the frame's scale
+// makes it as long as the link; a foot is a line across its sole, the pelvis one between the hips,
+// and the head a small polyhedron whose faces that turn away are left out. The ground is a grid
+// of 21 lines each way, 250 units apart.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "host/scene/camera_object.h"
+#include "host/scene/node.h"
+#include "host/ui/graphics_window.h"
+#include "host/ui/interface.h"
+#include "host/ui/viewport.h"
+#include "tav/master/figure_master.h"
+#include "tav/motion/figure/transforms.h"
+#include "tav/playback/camera_view.h"
+#include "tav/playback/figure_playback.h"
+#include "tav/playback/line_clipping.h"
+#include "tav/playback/playback_head.h"
+
+namespace vantor::tav {
+namespace {
+
+constexpr int kGridLines = 21;
+constexpr float kGridSpacing = 250;
+constexpr float kGridReach = 2500;
+constexpr float kPelvisHalfWidth = 0.5f;
+constexpr float kFootRise = 0.1f;
+
+constexpr Color kWindowGrid = Color::FromUnit(0.5f, 0.5f, 0.5f);
+constexpr Color kPictureGrid{128, 128, 128};
+constexpr Color kPictureBackground{160, 160, 164};
+
+enum class LinkShape { kLink, kFoot, kPelvis, kHead };
+
+struct DrawnLink {
+  BodyPart part;
+  int link;
+  LinkShape shape;
+};
+
+/// The links that are drawn, in order. The picture of its own joins the hips instead of showing
+/// the pelvis.
+std::vector<DrawnLink> DrawnLinks(const FigureMaster& master, bool withPelvis) {
+  std::vector<DrawnLink> links;
+  for (int code = 0; code < kTrackCount; ++code) {
+    const BodyPart part{code};
+    if (part >= BodyPart::kVertical && part <= BodyPart::kFootsteps) continue;
+    if (part == BodyPart::kPelvis && !withPelvis) continue;
+    const int count = master.NumLinks(part) * (IsDigitPart(part) ? master.NumDigits(part) : 1);
+    for (int link = 0; link < count; ++link) {
+      LinkShape shape = LinkShape::kLink;
+      if (part == BodyPart::kHead) shape = LinkShape::kHead;
+      if (part == BodyPart::kPelvis) shape = LinkShape::kPelvis;
+      if ((part == BodyPart::kLeftLeg || part == BodyPart::kRightLeg) && link == count - 1) {
+        shape = LinkShape::kFoot;
+      }
+      links.push_back({part, link, shape});
+    }
+  }
+  return links;
+}
+
+/// The two ends of a link's line in its geometry frame.
+std::array<Vec4, 2> SegmentOf(FigureMaster& master, const DrawnLink& drawn, TimeValue t) {
+  switch (drawn.shape) {
+    case LinkShape::kFoot: {
+      Box3 box;
+      if (Node* foot = master.NodeOf(drawn.part, drawn.link)) {
+        box = foot->GetObject().GetDeformBBox(t, Matrix3{});
+      }
+      const float low = box.IsEmpty() ? 0 : box.min.y, high = box.IsEmpty() ? 0 : box.max.y;
+      return {Vec4{1, low, 0}, Vec4{1, high, kFootRise}};
+    }
+    case LinkShape::kPelvis:
+      return {Vec4{0, 0, kPelvisHalfWidth}, Vec4{0, 0, -kPelvisHalfWidth}};
+    default:
+      return {Vec4{0, 0, 0}, Vec4{1, 0, 0}};
+  }
+}
+
+Point3 ToPoint(const Vec4& v) { return {v.x, v.y, v.z}; }
+
+Mat4 ToMat4(const CameraMatrix& m) {
+  const auto row = [&](int i) { return Vec4{m[i][0], m[i][1], m[i][2], m[i][3]}; };
+  return {row(0), row(1), row(2), row(3)};
+}
+
+/// The transform from the Body node's parent, if it has one.
+std::optional<Matrix3> ParentTransform(FigureMaster& master, TimeValue t) {
+  Node* body = master.BodyNode();
+  if (!body || !body->Parent()) return std::nullopt;
+  return body->GetParentTM(t);
+}
+
+/// The grid's lines, each from one end to the other.
+template <class DrawLine>
+void ForEachGridLine(const DrawLine& draw) {
+  for (int i = 0; i < kGridLines; ++i) {
+    const float at = -kGridReach + kGridSpacing * i;
+    draw(Vec4{at, -kGridReach, 0}, Vec4{at, kGridReach, 0});
+    draw(Vec4{-kGridReach, at, 0}, Vec4{kGridReach, at, 0});
+  }
+}
+
+/// The head's faces that are turned towards the eye, through `toCamera`.
+template <class DrawEdge>
+void ForEachVisibleHeadEdge(const Mat4& toCamera, bool perspective, const DrawEdge& draw) {
+  const PlaybackHead& head = ThePlaybackHead();
+  std::array<Vec4, PlaybackHead::kVertices> seen;
+  for (int i = 0; i < PlaybackHead::kVertices; ++i) {
+    seen[i] = TransformPoint(head.vertices[i], toCamera);
+  }
+  for (const std::span<const int> polygon : head.Polygons()) {
+    const auto three = PolygonFirstThree(seen, polygon);
+    if (!three || IsBackFacing((*three)[0], (*three)[1], (*three)[2], perspective)) continue;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      draw(polygon[i], polygon[(i + 1) % polygon.size()]);
+    }
+  }
+}
+
+}  // namespace
+
+bool FigurePlayback::PoseForDrawing(FigureMaster& master, TimeValue t) {
+  if (!master.HasFigureRecord() || !AniTestFigureFlag(master.Figure(), FIGF_DISPLAY2)) return false;
+  master.EnsureEvaluated(t);  // In figure mode the figure keeps the posture being edited.
+  return true;
+}
+
+void FigurePlayback::BeginWindowDrawing() {}
+void FigurePlayback::EndWindowDrawing() {}
+
+void FigurePlayback::DrawWindowFrame(Interface& host, TimeValue t) {
+  Viewport& viewport = host.ActiveViewport();
+  if (viewport.CameraNode()) host.SetTime(t);  // So that the camera stands where it is at t.
+  GraphicsWindow& window = viewport.Graphics();
+  window.SetTransform(Matrix3{});
+  const Mat4 camera = ToMat4(window.GetCameraMatrix());
+  const bool perspective = window.IsPerspective();
+  window.BeginFrame();
+  window.SetLineColor(kWindowGrid);
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) { window.Line(ToPoint(a), ToPoint(b)); });
+
+  window.SetLineColor(kWhite);
+  for (FigureMaster* master : masters_) {
+    if (!PoseForDrawing(*master, t)) continue;
+    const std::optional<Matrix3> parent = ParentTransform(*master, t);
+    for (const DrawnLink& drawn : DrawnLinks(*master, true)) {
+      Matrix3 tm;
+      master->Figure().PartTM(drawn.part, drawn.link, tm);
+      if (parent) tm = tm * *parent;
+      window.SetTransform(tm);
+      if (drawn.shape != LinkShape::kHead) {
+        const auto [a, b] = SegmentOf(*master, drawn, t);
+        window.Line(ToPoint(a), ToPoint(b));
+        continue;
+      }
+      Mat4 head;
+      AniPartMatrix(master->Figure(), drawn.part, drawn.link, head);
+      if (parent) head = head * PlaybackHostMatrix(*parent);
+      const auto& vertices = ThePlaybackHead().vertices;
+      ForEachVisibleHeadEdge(head * camera, perspective, [&](int from, int to) {
+        window.Line(ToPoint(vertices[from]), ToPoint(vertices[to]));
+      });
+    }
+  }
+  window.EndFrame();
+}
+
+void FigurePlayback::BeginGdiDrawing() {
+  gridPen_ = Pen{kPictureGrid};
+  background_ = Brush{kPictureBackground};
+}
+
+void FigurePlayback::EndGdiDrawing() {
+  gridPen_.reset();
+  background_.reset();
+}
+
+void FigurePlayback::DrawGdiFrame(Interface& host, TimeValue t) {
+  Viewport& viewport = host.ActiveViewport();
+  GraphicsWindow& window = viewport.Graphics();
+  const int width = window.Width(), height = window.Height();
+  Toolkit* toolkit = GetToolkit();
+  if (!toolkit || !gridPen_ || !background_) return;
+
+  std::optional<Mat4> view;
+  bool perspective = true;
+  if (Node* camera = viewport.CameraNode()) {
+    const auto* lens = dynamic_cast<const CameraObject*>(&camera->EvalObject(t));
+    if (lens) view = CameraViewMatrix(camera->GetNodeTM(t), lens->FieldOfView(), width, height);
+  } else {
+    window.SetTransform(Matrix3{});
+    view = ToMat4(window.GetCameraMatrix());
+    perspective = window.IsPerspective();
+  }
+  if (!view) return;  // No picture can be made of this view.
+
+  if (!buffer_.surface || buffer_.width != width || buffer_.height != height) {
+    buffer_ = {toolkit->CreateSurface(width, height), width, height};
+  }
+  Surface& picture = *buffer_.surface;
+  const PictureCenter center = PictureCenterOf(width, height);
+  const auto line = [&](const Vec4& a, const Vec4& b, const Pen& pen) {
+    if (!perspective) return picture.Line(OrthoPixel(a, center), OrthoPixel(b, center), pen);
+    if (const auto seen = ClipSegment(a, b)) {
+      picture.Line(PerspectivePixel(seen->first, center), PerspectivePixel(seen->second, center),
+                   pen);
+    }
+  };
+
+  picture.Clear(background_->color);
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) {
+    line(TransformPoint(a, *view), TransformPoint(b, *view), *gridPen_);
+  });
+  const Pen figurePen{kWhite};
+  for (FigureMaster* master : masters_) {
+    if (!PoseForDrawing(*master, t)) continue;
+    const std::optional<Matrix3> parent = ParentTransform(*master, t);
+    std::array<std::optional<Vec4>, kSideCount> hips;
+    for (const DrawnLink& drawn : DrawnLinks(*master, false)) {
+      Mat4 m;
+      AniPartMatrix(master->Figure(), drawn.part, drawn.link, m);
+      if (parent) m = m * PlaybackHostMatrix(*parent);
+      m = m * *view;
+      if (drawn.shape == LinkShape::kHead) {
+        const auto& vertices = ThePlaybackHead().vertices;
+        ForEachVisibleHeadEdge(m, perspective, [&](int from, int to) {
+          line(TransformPoint(vertices[from], m), TransformPoint(vertices[to], m), figurePen);
+        });
+        continue;
+      }
+      const auto [a, b] = SegmentOf(*master, drawn, t);
+      const Vec4 from = TransformPoint(a, m), to = TransformPoint(b, m);
+      line(from, to, figurePen);
+      const bool hip = drawn.link == 0 &&
+                       (drawn.part == BodyPart::kLeftLeg || drawn.part == BodyPart::kRightLeg);
+      if (hip) hips[PartSide(drawn.part)] = from;
+    }
+    if (hips[kLeft] && hips[kRight]) line(*hips[kLeft], *hips[kRight], figurePen);
+  }
+  viewport.Present(picture);
+}
+
+}  // namespace vantor::tav

@@ -1,0 +1,165 @@
+#include "tav/playback/figure_playback.h"
+
+#include "host/app/viewport/viewport_widget.h"
+#include "host/geom/angle.h"
+#include "host/scene/camera_object.h"
+#include "host/ui/viewport.h"
+#include "tav/motion/figure/transforms.h"
+#include "tav/playback/camera_view.h"
+#include "tav/playback/line_clipping.h"
+#include "tests/tav/figure_fixture.h"
+
+namespace vantor::tav {
+namespace {
+
+using app::View;
+using enum BodyPart;
+
+class Playback : public FigureTest {
+ protected:
+  Playback() { host.ActivateViewport(driver.ViewportOf(View::kPerspective)); }
+  ~Playback() override {
+    if (playback.Playing()) playback.Stop(master);
+  }
+
+  Viewport& ActiveViewport() { return host.ActiveViewport(); }
+
+  /// Where the playback's picture shows a world point of the view.
+  std::optional<IPoint2> PixelOf(const Point3& world) {
+    GraphicsWindow& window = ActiveViewport().Graphics();
+    window.SetTransform({});
+    Mat4 view;
+    if (Node* camera = ActiveViewport().CameraNode()) {
+      const auto* lens = dynamic_cast<const CameraObject*>(&camera->EvalObject(host.GetTime()));
+      view = *CameraViewMatrix(camera->GetNodeTM(host.GetTime()), lens->FieldOfView(),
+                               window.Width(), window.Height());
+    } else {
+      const CameraMatrix m = window.GetCameraMatrix();
+      for (int i = 0; i < 4; ++i) view[i] = {m[i][0], m[i][1], m[i][2], m[i][3]};
+    }
+    const Vec4 seen = TransformPoint({world.x, world.y, world.z}, view);
+    const PictureCenter center = PictureCenterOf(window.Width(), window.Height());
+    if (!ActiveViewport().CameraNode() && !window.IsPerspective()) return OrthoPixel(seen, center);
+    if (seen.z <= 0) return std::nullopt;
+    return PerspectivePixel(seen, center);
+  }
+
+  /// Whether the picture has a white pixel within one of `at`.
+  bool WhiteNear(IPoint2 at) {
+    const Surface& picture = *playback.Picture();
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (picture.PixelAt(at + IPoint2{dx, dy}) == kWhite) return true;
+      }
+    }
+    return false;
+  }
+
+  int WhitePixels() {
+    const Surface& picture = *playback.Picture();
+    int count = 0;
+    for (int y = 0; y < picture.Bounds().bottom; ++y) {
+      for (int x = 0; x < picture.Bounds().right; ++x) count += picture.PixelAt({x, y}) == kWhite;
+    }
+    return count;
+  }
+
+  /// Starts a playback that draws into its own picture, which must then be stopped.
+  void StartPicturePlayback() {
+    driver.RealTime(false);
+    playback.Start(master, PlaybackDrawing::kPicture);
+  }
+
+  FigureMaster& master = MakeWalker();
+  FigurePlayback& playback = ThePlayback();
+};
+
+TEST_F(Playback, TheLinesOfThePictureEndWhereTheNodesAre) {
+  const TimeValue t = 40 * kFrame;
+  StartPicturePlayback();
+  playback.DrawFrame(host, t);
+  ASSERT_NE(playback.Picture(), nullptr);
+  for (const auto& [part, link] :
+       {std::pair{kLeftArm, 2}, {kRightLeg, 1}, {kSpine, 1}, {kNeck, 0}}) {
+    const auto pixel = PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
+    ASSERT_TRUE(pixel);
+    EXPECT_TRUE(WhiteNear(*pixel)) << PartIndex(part) << " " << link;
+  }
+  driver.Shot(TempPath("picture.png"), View::kPerspective);
+}
+
+TEST_F(Playback, AFigureWithoutItsShapesShownIsNotDrawnAndOneInFigureModeKeepsItsPose) {
+  StartPicturePlayback();
+  playback.DrawFrame(host, 0);
+  EXPECT_GT(WhitePixels(), 0);
+  AniSetFigureFlag(master.Figure(), FIGF_DISPLAY2, false);
+  playback.DrawFrame(host, 0);
+  EXPECT_EQ(WhitePixels(), 0);
+  AniSetFigureFlag(master.Figure(), FIGF_DISPLAY2, true);
+
+  PutInFigureMode(master);
+  const NodePoses pose = PosesOf(master, 0);
+  playback.DrawFrame(host, 50 * kFrame);
+  EXPECT_EQ(master.Figure().bodyMatrix, CopyOfFigure(master)->bodyMatrix);
+  ExpectSamePoses(PosesOf(master, 0), pose, 1e-6f);
+}
+
+TEST_F(Playback, ThroughACameraThePictureIsTheViewportsOwn) {
+  Node& camera = scene.CreateNode(*new CameraObject(Radians(50)), "Eye");
+  camera.SetNodeTM(0, RotateXMatrix(Radians(80)) * TranslationMatrix({100, -900, 250}));
+  driver.LookThrough("Eye");
+  GraphicsWindow& window = ActiveViewport().Graphics();
+  window.SetTransform({});
+  const CameraMatrix m = window.GetCameraMatrix();
+  const PictureCenter center = PictureCenterOf(window.Width(), window.Height());
+  for (const Point3& world : {Point3{0, 0, 0}, {50, 30, 300}, {-80, 0, 150}}) {
+    const Vec4 seen{world.x * m[0][0] + world.y * m[1][0] + world.z * m[2][0] + m[3][0],
+                    world.x * m[0][1] + world.y * m[1][1] + world.z * m[2][1] + m[3][1],
+                    world.x * m[0][2] + world.y * m[1][2] + world.z * m[2][2] + m[3][2]};
+    const IPoint2 own = PerspectivePixel(seen, center);
+    const std::optional<IPoint2> ours = PixelOf(world);
+    ASSERT_TRUE(ours);
+    EXPECT_NEAR(ours->x, own.x, 1) << world.z;
+    EXPECT_NEAR(ours->y, own.y, 1) << world.z;
+  }
+}
+
+TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
+  const auto before = CopyOfFigure(master);
+  driver.RealTime(true);
+  driver.Wait(0);  // From now on the clock moves only when it is told to.
+  host.SetAnimRange({0, 40 * kFrame});
+  host.SetTime(30 * kFrame);
+  std::vector<TimeValue> shown;
+  driver.WhenWaiting([&] { driver.Wait(400); });
+  driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
+  driver.WhenWaiting([&] { driver.Wait(800); });
+  driver.WhenWaiting([&] { playback.Stop(master); });
+  playback.Start(master, PlaybackDrawing::kViewport);
+  EXPECT_FALSE(playback.Playing());
+  EXPECT_FALSE(playback.TimerRunning());
+  // 50 periods of 8 ms are 1920 ticks, 12 frames; 150 wrap round to 16 frames past the start.
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], 42 * kFrame - 40 * kFrame);
+  EXPECT_EQ(host.GetTime(), 30 * kFrame + 5760 - 40 * kFrame);
+  ExpectSameMotion(master.Figure(), *before);
+
+  host.SetTime(kFrame);
+  playback.Stop(master);
+  EXPECT_EQ(host.GetTime(), kFrame);
+}
+
+TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
+  FigureMaster& rider = MakeFigure("Rider", {0, 600, 0});
+  FigureMaster& third = MakeFigure("Third", {0, -600, 0});
+  master.BodyNode()->AttachChild(*rider.BodyNode());
+  driver.RealTime(false);
+  playback.Start(master, PlaybackDrawing::kViewport);
+  EXPECT_FALSE(playback.Playing());  // Nothing steps it without the motion page.
+  EXPECT_THAT(playback.Masters(), testing::ElementsAre(&master, &third));
+  driver.New();
+  EXPECT_TRUE(playback.Masters().empty());
+}
+
+}  // namespace
+}  // namespace vantor::tav

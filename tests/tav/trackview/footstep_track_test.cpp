@@ -1,0 +1,215 @@
+#include <QImage>
+
+#include "host/scene/time_settings.h"
+#include "host/ui/toolkit.h"
+#include "tav/controllers/footstep_controller.h"
+#include "tav/motion/footsteps/freeform_spans.h"
+#include "tav/trackview/footstep_chart.h"
+#include "tav/trackview/track_params_dialog.h"
+#include "tests/tav/figure_fixture.h"
+
+namespace vantor::tav {
+namespace {
+
+constexpr Color kPaleBlue = Color::FromBgr(0xF0CAA6);
+constexpr Color kPaleGreen = Color::FromBgr(0xC0DCC0);
+constexpr Color kBlue = Color::FromBgr(0xFF0000);
+
+class FootstepTrack : public FigureTest {
+ protected:
+  static constexpr Rect kTrack{0, 0, 1200, 80};
+
+  /// Two pixels a frame, from frame -5 on.
+  TimeAxis Axis() const {
+    const float perTick = 2.0f / GetTicksPerFrame();
+    return {perTick, -10};
+  }
+
+  std::unique_ptr<Surface> Paint() {
+    auto surface = GetToolkit()->CreateSurface(kTrack.Width(), kTrack.Height());
+    track.PaintTrack(*surface, kTrack, kTrack, Axis(), {});
+    return surface;
+  }
+
+  /// A click at a pixel of the band of the footstep's foot.
+  TrackHits ClickAt(int step, int x) {
+    const StepBands bands = StepBandsOf(kTrack, track.trackOptions.spanMode);
+    const Rect& band = steps[step].leg == kLeft ? bands.leftHit : bands.rightHit;
+    TrackHits hits;
+    track.HitTestTrack(hits, Rect::Around({x, band.Center().y}, 5, 5), kTrack, Axis(),
+                       TrackHitFlag::kFirstHit);
+    return hits;
+  }
+
+  int StartX(int step) { return Axis().X(steps.Contact(step).time); }
+  int EndX(int step) { return Axis().X(steps.Contact(step).End()); }
+
+  void SetContact(int step, TimeValue time, TimeValue dur) {
+    steps.Contact(step).time = time;
+    steps.Contact(step).dur = dur;
+  }
+
+  FigureMaster& master = MakeWalker();
+  FootstepSequence& steps = master.Figure().steps;
+  FootstepTrackController& track = *master.FootstepController();
+};
+
+TEST_F(FootstepTrack, EachFootstepIsABlockOnItsFootsBandPaleOnceItHasMotion) {
+  ASSERT_EQ(track.KeyCount(), 2 * steps.Count());
+  const StepBands bands = StepBandsOf(kTrack, false);
+  const auto colorIn = [&](const Surface& picture, int step) {
+    const Rect& band = steps[step].leg == kLeft ? bands.left : bands.right;
+    return picture.PixelAt({StartX(step) + 3, band.bottom - 3});
+  };
+  const int left = steps[2].leg == kLeft ? 2 : 3;
+  const int right = 5 - left;
+  auto picture = Paint();
+  EXPECT_EQ(colorIn(*picture, left), kPaleBlue);
+  EXPECT_EQ(colorIn(*picture, right), kPaleGreen);
+  // Nothing of a block stands in the other foot's band.
+  EXPECT_NE(picture->PixelAt({StartX(left) + 3, bands.right.bottom - 3}), kPaleBlue);
+
+  steps.keyed.Clear(left);
+  EXPECT_EQ(colorIn(*Paint(), left), kBlue);
+  track.trackOptions.gapLabels = track.trackOptions.airborneLabels = true;
+  track.trackOptions.labelMode = StepLabels::kDoubleSupport;
+  driver.ChooseTracks({"Hero Footsteps"});
+  driver.TrackShot(TempPath("footsteps.png"));
+}
+
+TEST_F(FootstepTrack, AClickTakesTheNearestEndOrTheWholeFootstep) {
+  const int step = 3;
+  const int middle = (StartX(step) + EndX(step)) / 2;
+  for (const auto& [x, kind] : {std::pair{middle, 3}, {EndX(step) - 1, 2}, {StartX(step) + 1, 1}}) {
+    const TrackHits hits = ClickAt(step, x);
+    ASSERT_EQ(hits.size(), 1u) << x;
+    EXPECT_EQ(hits[0].index, step);
+    EXPECT_EQ(hits[0].kind, kind) << x;
+  }
+}
+
+TEST_F(FootstepTrack, TheEndsOfTheSelectedFootstepsAreChosenTogether) {
+  track.SelectKeys(std::array{TrackHit{2, 3}, TrackHit{3, 3}}, KeySelectFlag::kSelect);
+  EXPECT_EQ(track.SelectedKeyCount(), 4);
+  // One footstep taken by its end takes all the selected ones by theirs.
+  track.SelectKeys(std::array{TrackHit{3, 2}}, KeySelectFlag::kSelect);
+  EXPECT_EQ(track.SelectedKeyCount(), 2);
+  for (const int step : {2, 3}) {
+    EXPECT_EQ(track.KeyTime(step), steps.Contact(step).End());
+    EXPECT_EQ(track.KeyTime(step + steps.Count()), steps.Contact(step).End());
+  }
+  EXPECT_EQ(track.KeyTime(4), steps.Contact(4).time);
+  EXPECT_EQ(track.GetTimeRange(KeyScope::kSelected),
+            (Interval{steps.Contact(2).time, steps.Contact(3).End()}));
+}
+
+TEST_F(FootstepTrack, ScalingASpanStretchesTheFootstepsInItAndMovesThoseAfter) {
+  SetContact(0, 10, 20);
+  SetContact(1, 60, 50);
+  for (int step = 2; step < steps.Count(); ++step) SetContact(step, 400 + 100 * step, 50);
+  track.ScaleTimeSpan({0, 100}, 2);
+  EXPECT_EQ(steps.Contact(0).time, 20);
+  EXPECT_EQ(steps.Contact(0).dur, 39);
+  // One that reaches beyond the span stays as it was.
+  EXPECT_EQ(steps.Contact(1).time, 60);
+  for (int step = 2; step < steps.Count(); ++step) {
+    EXPECT_EQ(steps.Contact(step).time, 500 + 100 * step);
+    EXPECT_EQ(steps.Contact(step).dur, 50);
+  }
+}
+
+TEST_F(FootstepTrack, TimeInsertedBeforeTheFirstFootstepMovesThemAll) {
+  std::vector<TimeValue> before;
+  for (int step = 0; step < steps.Count(); ++step) before.push_back(steps.Contact(step).time);
+  track.InsertTimeSpan(-kFrame, 4 * kFrame);
+  for (int step = 0; step < steps.Count(); ++step) {
+    EXPECT_EQ(steps.Contact(step).time, before[step] + 4 * kFrame);
+  }
+}
+
+TEST_F(FootstepTrack, DraggingALiftOffRetimesTheFootstepAndItsMotion) {
+  const int step = 3;
+  const TimeValue lift = steps.Contact(step).End();
+  const auto before = CopyOfFigure(master);
+  const float height = steps[step].leg == kLeft ? 0.3f : 0.75f;
+  const float endFrame = static_cast<float>(lift) / kFrame - 0.2f;
+  driver.TrackDrag("Hero Footsteps", endFrame, endFrame + 2, {.height = height});
+  EXPECT_EQ(steps.Contact(step).End(), lift + 2 * kFrame);
+  EXPECT_EQ(steps.Contact(step).time, before->steps.Contact(step).time);
+  EXPECT_FALSE(SameKeys(master.Figure(), *before, BodyPart::kHorizontal));
+  ExpectSoundMotion(master.Figure());
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *before);
+}
+
+TEST_F(FootstepTrack, ARetimingThatMakesAFootOverlapItselfIsTakenBack) {
+  const int step = 3;
+  const auto before = CopyOfFigure(master);
+  SelectStep(steps, step, true);
+  {
+    const ScopedHold hold("Retime");
+    // Past the next touch-down of the same foot.
+    const TimeValue shift = steps.Contact(step).dur + 30 * kFrame;
+    track.MapKeys([&](TimeValue t) { return t + shift; }, MapFlag::kSelected);
+    ASSERT_NE(steps.score, before->steps.score);
+    track.CommitEdit(0);
+  }
+  SelectStep(steps, step, false);
+  ExpectSameMotion(master.Figure(), *before);
+}
+
+TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
+  track.EditTrackParams();
+  ASSERT_NE(master.footstepTrackDialog, nullptr);
+  EXPECT_EQ(master.footstepTrackDialog->Title(), "Hero Footsteps");
+  SelectStep(steps, 2, true);
+  driver.Click(kFootstepTrackDialog, kKeepEndKeysButton);
+  EXPECT_EQ(track.KeyTime(2), steps.Contact(2).End());
+  driver.Click(kFootstepTrackDialog, kKeepStartKeysButton);
+  EXPECT_EQ(track.KeyTime(2), steps.Contact(2).time);
+  driver.Click(kFootstepTrackDialog, kSpanModeRadio);
+  EXPECT_TRUE(track.trackOptions.spanMode);
+  EXPECT_THROW(driver.Click(kFootstepTrackDialog, kKeepBothKeysButton), app::UserError);
+  driver.Click(kFootstepTrackDialog, kFootstepModeRadio);
+  driver.Click(kFootstepTrackDialog, static_cast<int>(StepLabels::kDurations));
+  EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
+  driver.CloseDialog(kFootstepTrackDialog);
+  EXPECT_EQ(master.footstepTrackDialog, nullptr);
+}
+
+TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesItBack) {
+  FigureMaster& runner = MakeFigure("Runner", {0, 600, 0});
+  GiveMotion(runner, kRun);
+  FootstepTrackController& flights = *runner.FootstepController();
+  FootstepSequence& run = runner.Figure().steps;
+  flights.trackOptions.spanMode = true;
+  TimeValue start = 0, end = 0;
+  int next = 0;
+  ASSERT_TRUE(FootSpanAfterStep(run, 3, start, end, next));
+  const StepBands bands = StepBandsOf(kTrack, true);
+  const IPoint2 click{Axis().X((start + end) / 2), bands.middle.Center().y};
+  TrackHits hits;
+  flights.HitTestTrack(hits, Rect::Around(click, 5, 5), kTrack, Axis(), {});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].index, 3);
+  // The whole band from the first flight to the last, boxed, hits them all.
+  TrackHits boxed;
+  flights.HitTestTrack(boxed, kTrack, kTrack, Axis(), {});
+  EXPECT_GT(boxed.size(), 1u);
+  TrackHits selectedOnly;
+  flights.HitTestTrack(selectedOnly, kTrack, kTrack, Axis(), TrackHitFlag::kSelectedOnly);
+  EXPECT_TRUE(selectedOnly.empty());
+
+  {
+    const ScopedHold hold("Mark");
+    flights.SelectKeys(hits, KeySelectFlag::kSelect);
+  }
+  EXPECT_TRUE(run.freeform[3]);
+  EXPECT_TRUE(FootInFreeformSpan(run, (start + end) / 2));
+  EXPECT_EQ(flights.SelectedKeyCount(), 0);
+  driver.Undo();
+  EXPECT_FALSE(run.freeform[3]);
+}
+
+}  // namespace
+}  // namespace vantor::tav

@@ -1,0 +1,264 @@
+#include "host/scene/time_settings.h"
+#include "host/ui/toolkit.h"
+#include "tav/controllers/slave_controller.h"
+#include "tav/motion/footsteps/freeform_spans.h"
+#include "tav/resources/strings.h"
+#include "tav/trackview/track_params_dialog.h"
+#include "tests/tav/figure_fixture.h"
+
+namespace vantor::tav {
+namespace {
+
+using enum BodyPart;
+
+class SlaveTrack : public FigureTest {
+ protected:
+  static constexpr Rect kRow{0, 0, 1200, 20};
+
+  /// Two pixels a frame, from frame -5 on.
+  static TimeAxis Axis() { return {2.0f / GetTicksPerFrame(), -10}; }
+
+  Control& TrackOf(BodyPart part, int link = 0) {
+    return master.NodeOf(part, link)->GetController();
+  }
+  TimingGraph& GraphOf(BodyPart part) { return *master.Figure().TrackGraph(part); }
+
+  void Select(BodyPart part, std::initializer_list<int> keys) {
+    for (const int key : keys) GraphOf(part).Marks(key).selected = true;
+  }
+
+  /// As the track view makes an edit.
+  void Edit(Control& track, const auto& edit) {
+    const ScopedHold hold("Edit");
+    edit();
+    track.CommitEdit(host.GetTime());
+  }
+
+  int FirstKey(BodyPart part, bool locked) {
+    for (int key = 0; key < GraphOf(part).Count(); ++key) {
+      if (GraphOf(part).Marks(key).locked == locked) return key;
+    }
+    return -1;
+  }
+
+  FigureMaster& master = MakeWalker();
+};
+
+TEST_F(SlaveTrack, KeysAreDotsAndThoseBoundToFootstepsHaveASecondDot) {
+  const int locked = FirstKey(kLeftLeg, true), free = FirstKey(kLeftLeg, false);
+  ASSERT_GE(locked, 0);
+  ASSERT_GE(free, 0);
+  Select(kLeftLeg, {free});
+  const auto colorAt = [&](int key, Flags<TrackPaintFlag> flags) {
+    auto surface = GetToolkit()->CreateSurface(kRow.Width(), kRow.Height());
+    TrackOf(kLeftLeg).PaintTrack(*surface, kRow, kRow, Axis(), flags);
+    return surface->PixelAt({Axis().X(GraphOf(kLeftLeg).Frame(key)), kRow.Center().y});
+  };
+  EXPECT_EQ(colorAt(locked, {}), Color::FromBgr(0x0000FF));
+  EXPECT_EQ(colorAt(free, TrackPaintFlag::kShowSelection), kWhite);
+  EXPECT_EQ(colorAt(free, {}), kGrey);
+  // A dot is hit at its middle, and only the selected ones when those are asked for.
+  const IPoint2 middle{Axis().X(GraphOf(kLeftLeg).Frame(locked)), kRow.Center().y};
+  for (const auto& [flags, expected] :
+       {std::pair{Flags<TrackHitFlag>{TrackHitFlag::kFirstHit}, 1u},
+        {Flags<TrackHitFlag>{TrackHitFlag::kFirstHit, TrackHitFlag::kSelectedOnly}, 0u}}) {
+    TrackHits hits;
+    TrackOf(kLeftLeg).HitTestTrack(hits, Rect::Around(middle, 1, 1), kRow, Axis(), flags);
+    ASSERT_EQ(hits.size(), expected);
+    if (expected) {
+      EXPECT_EQ(hits[0].index, locked);
+    }
+  }
+
+  master.Figure().steps.keyed.Clear(2);
+  EXPECT_EQ(colorAt(locked, {}), Color::FromBgr(0x8080FF));
+  EXPECT_EQ(colorAt(free, {}), Color::FromBgr(0xC0C0C0));
+  TrackHits hits;
+  TrackOf(kLeftLeg).HitTestTrack(hits, kRow, kRow, Axis(), {});
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(SlaveTrack, ATimeMapMovesTheSelectedKeysAndLeavesThoseBoundToFootsteps) {
+  const int locked = FirstKey(kLeftLeg, true), free = FirstKey(kLeftLeg, false);
+  Select(kLeftLeg, {locked, free});
+  const TimeValue lockedAt = GraphOf(kLeftLeg).Frame(locked);
+  const TimeValue freeAt = GraphOf(kLeftLeg).Frame(free);
+  const auto later = [](TimeValue t) { return t + kFrame / 4; };
+  Edit(TrackOf(kLeftLeg), [&] { TrackOf(kLeftLeg).MapKeys(later, MapFlag::kSelected); });
+  EXPECT_EQ(GraphOf(kLeftLeg).Frame(locked), lockedAt);
+  EXPECT_EQ(GraphOf(kLeftLeg).Frame(free), freeAt + kFrame / 4);
+  EXPECT_EQ(TrackOf(kLeftLeg).SelectedKeysTime().kind, CommonKeyTime::kMixed);
+
+  // Every key moving is an edit of the footsteps' track, not of this one.
+  const auto before = CopyOfFigure(master);
+  Edit(TrackOf(kLeftLeg), [&] { TrackOf(kLeftLeg).MapKeys(later, MapFlag::kAll); });
+  ExpectSameMotion(master.Figure(), *before);
+}
+
+TEST_F(SlaveTrack, SlidingBackwardsPushesTheKeysBeforeTheLastOneMoved) {
+  TimingGraph& spine = GraphOf(kSpine);
+  ASSERT_GE(spine.Count(), 4);
+  const std::vector<TimeValue> before = FramesOf(spine);
+  Select(kSpine, {2});
+  const TimeValue shift = -kFrame / 8;
+  TrackOf(kSpine).MapKeys([&](TimeValue t) { return t + shift; },
+                          {MapFlag::kSelected, MapFlag::kSlide, MapFlag::kBackwards});
+  for (int key = 0; key < spine.Count(); ++key) {
+    EXPECT_EQ(spine.Frame(key), before[key] + (key <= 2 ? shift : 0)) << key;
+  }
+}
+
+TEST_F(SlaveTrack, KeysMovedOutOfOrderAreTakenBackWhenTheEditEnds) {
+  Select(kSpine, {1});
+  const auto before = CopyOfFigure(master);
+  const TimeValue past = GraphOf(kSpine).Frame(2) + kFrame;
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(past); });
+  ExpectSameMotion(master.Figure(), *before);
+
+  GraphOf(kSpine).Marks(1).selected = false;
+  Select(kSpine, {2});
+  const TimeValue between = (GraphOf(kSpine).Frame(1) + GraphOf(kSpine).Frame(2)) / 2;
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(between); });
+  EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().kind, CommonKeyTime::kCommon);
+  EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().time, between);
+}
+
+TEST_F(SlaveTrack, TheCurveShowsEachKeyAtItsShareOfTheTrack) {
+  const TimingGraph& spine = GraphOf(kSpine);
+  const ValueAxis values{220, 2, 0};
+  auto surface = GetToolkit()->CreateSurface(kRow.Width(), values.height);
+  TrackOf(kSpine).PaintFCurves(*surface, {0, 0, kRow.Width(), values.height}, Axis(), values,
+                               CurvePaintFlag::kCurve);
+  const int last = spine.Count() - 1;
+  for (const int key : {0, last / 2, last}) {
+    // u counts keys on this track.
+    const float percent = 100.0f * key / last;
+    EXPECT_EQ(surface->PixelAt({Axis().X(spine.Frame(key)), values.Y(percent)}), kBlack) << key;
+  }
+}
+
+TEST_F(SlaveTrack, AHandleDraggedDownTurnsTheOtherOneAboutItsKey) {
+  const TimingGraph& spine = GraphOf(kSpine);
+  const ValueAxis values{220, 2, 0};
+  const int key = 2;
+  const GraphPoint point = spine.Point(key);
+  const float top = spine.U(spine.Count() - 1);
+  const IPoint2 handle{Axis().X(point.prv.x), values.Y(point.prv.y / top * 100)};
+  TrackHits hits;
+  EXPECT_EQ(TrackOf(kSpine).HitTestFCurves(hits, Rect::Around(handle, 3, 3), kRow, Axis(), values,
+                                           {TrackHitFlag::kHandles, TrackHitFlag::kFirstHit}),
+            CurveHit::kHandle);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].index, key);
+
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).DragFCurveKey(hits[0], values, 10); });
+  const GraphPoint dragged = spine.Point(key);
+  // 10 pixels at 2 a per cent.
+  EXPECT_NEAR(dragged.prv.y, point.prv.y - 0.05f * top, 0.01f * top);
+  const float slopeBefore = (dragged.u - dragged.prv.y) / (dragged.frame - dragged.prv.x);
+  const float slopeAfter = (dragged.nxt.y - dragged.u) / (dragged.nxt.x - dragged.frame);
+  EXPECT_NEAR(slopeAfter, slopeBefore, 1e-6f);
+  driver.Undo();
+  EXPECT_EQ(spine.Point(key), point);
+}
+
+class TrackPaste : public SlaveTrack {
+ protected:
+  TrackPaste() {
+    GiveMotion(runner, kRun);
+    FootstepSequence& steps = runner.Figure().steps;
+    int next = 0;
+    EXPECT_TRUE(FootSpanAfterStep(steps, 4, flight.start, flight.end, next));
+    steps.freeform.Set(4);
+    FootUpdateFreeformSpans(steps);
+  }
+
+  Control& ArmOf(BodyPart part) { return runner.NodeOf(part)->GetController(); }
+
+  FigureMaster& runner = MakeFigure("Runner", {0, 600, 0});
+  Interval flight;
+};
+
+TEST_F(TrackPaste, AClipGoesOnlyIntoAFlightOfTheSameLimb) {
+  const auto clip = ArmOf(kLeftArm).CopyTrack({flight.start, flight.start + 9});
+  const Interval inFlight{flight.start + kFrame, flight.start + kFrame + 3};
+  for (const auto& [part, fits] : {std::pair{kRightArm, true},
+                                   {kLeftFingers, true},
+                                   {kLeftArm, true},
+                                   {kLeftLeg, false},
+                                   {kSpine, false}}) {
+    EXPECT_EQ(ArmOf(part).CanPasteTrack(*clip, inFlight), fits) << PartIndex(part);
+  }
+  EXPECT_FALSE(
+      ArmOf(kRightArm).CanPasteTrack(*clip, {flight.end + kFrame, flight.end + 2 * kFrame}));
+}
+
+TEST_F(TrackPaste, APasteReplacesTheKeysInItsTargetAndMakesRoomForTheClip) {
+  FigureRecord& figure = runner.Figure();
+  TimingGraph& arm = *figure.TrackGraph(kLeftArm);
+  const TimeValue first = flight.start + kFrame, second = flight.start + 3 * kFrame,
+                  third = flight.start + 5 * kFrame;
+  for (const TimeValue t : {first, second, third}) figure.SetKey(kLeftArm, t, false);
+  const int keysBefore = arm.Count();
+  const auto clip = ArmOf(kLeftArm).CopyTrack({first, first + 9});
+  Edit(ArmOf(kLeftArm), [&] {
+    ArmOf(kLeftArm).PasteTrack(*clip, {second, second + 3},
+                               {PasteFlag::kIncludeStart, PasteFlag::kIncludeEnd});
+  });
+  EXPECT_TRUE(GraphHasFrame(arm, first));
+  EXPECT_TRUE(GraphHasFrame(arm, second));  // The pasted key, in place of the one there.
+  EXPECT_FALSE(GraphHasFrame(arm, third));
+  EXPECT_TRUE(GraphHasFrame(arm, third + 6));
+  EXPECT_EQ(arm.Count(), keysBefore);
+  EXPECT_TRUE(GraphFramesIncreasing(arm));
+}
+
+class TrackParams : public FigureTest {
+ protected:
+  ~TrackParams() override { theCreationSettings.tailLinks = 0; }
+
+  FigureMaster& cat = (theCreationSettings.tailLinks = 2, MakeWalker("Cat"));
+  TimingGraph& tail = *cat.Figure().TrackGraph(kTail);
+};
+
+TEST_F(TrackParams, TheSpinnersScaleTheSelectedTailKeysAsOneStep) {
+  cat.NodeOf(kTail)->GetController().EditTrackParams();
+  ASSERT_NE(cat.trackParamsDialog, nullptr);
+  EXPECT_EQ(cat.trackParamsDialog->Title(), "Cat");
+  EXPECT_FALSE(cat.trackParamsDialog->Spinner(kTailScaleXSpinner).IsEnabled());
+  cat.NodeOf(kTail)->GetController().SelectKeys(std::array{TrackHit{1, 0}}, KeySelectFlag::kSelect);
+  EXPECT_TRUE(cat.trackParamsDialog->Spinner(kTailScaleXSpinner).IsEnabled());
+
+  const ChainKey before = cat.Figure().tail.path.keys.at(1);
+  const ChainKey other = cat.Figure().tail.path.keys.at(2);
+  driver.Set(kTrackParamsDialog, kTailScaleXSpinner, 2.0);
+  EXPECT_FLOAT_EQ(cat.Figure().tail.path.keys.at(1)[0], 2 * before[0]);
+  EXPECT_FLOAT_EQ(cat.Figure().tail.path.keys.at(1)[1], before[1]);
+  EXPECT_EQ(cat.Figure().tail.path.keys.at(2), other);
+  EXPECT_FLOAT_EQ(cat.trackParamsDialog->Spinner(kTailScaleXSpinner).Value(), 1);
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoTrackParameters));
+  driver.Undo();
+  EXPECT_EQ(cat.Figure().tail.path.keys.at(1), before);
+}
+
+TEST_F(TrackParams, SelectingByStateNeedsATrackAndAStateAndTheDialogGoesWithItsFigure) {
+  cat.NodeOf(kSpine)->GetController().EditTrackParams();
+  Dialog& dialog = *cat.trackParamsDialog;
+  EXPECT_FALSE(dialog.Button(kSelectByStateButton).IsEnabled());
+  driver.Click(kTrackParamsDialog, kLeftLegKeysCheck);
+  EXPECT_FALSE(dialog.Button(kSelectByStateButton).IsEnabled());
+  driver.Click(kTrackParamsDialog, kPlantKeysCheck);
+  EXPECT_TRUE(dialog.Button(kDeselectByStateButton).IsEnabled());
+  driver.Click(kTrackParamsDialog, kSelectByStateButton);
+  TimingGraph& leg = *cat.Figure().TrackGraph(kLeftLeg);
+  int selected = 0;
+  for (int key = 0; key < leg.Count(); ++key) selected += leg.Marks(key).selected;
+  EXPECT_GT(selected, 0);
+  EXPECT_LT(selected, leg.Count());
+
+  driver.New();
+  EXPECT_THROW(driver.Click(kTrackParamsDialog, kPlantKeysCheck), app::UserError);
+}
+
+}  // namespace
+}  // namespace vantor::tav
