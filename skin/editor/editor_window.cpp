@@ -231,7 +231,9 @@ CrossSectionEditor::CrossSectionEditor(SkinMod& skin, Dialog& window)
   sidePanel = child(EditorForm::kSidePanel, SidePanelProc, "side");
   modePanel = child(EditorForm::kGroupPanel, BulgePanelProc, "mode");
 
-  // Reset: no section, the select tool, the view from its settings.
+  // Reset: no section, the select tool, the view from its settings. The editor is the active one
+  // from here on, so that fitting the working pair hears from the objects.
+  ActiveEditor = this;
   SetViewAngle(0);
   int link = Skin().CurrentLink();
   if (link == 0) link = Skin().NextSelectedLink(0);
