@@ -8,6 +8,7 @@
 #include "skin/deform/math/angles.h"
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_palette.h"
+#include "skin/editor/view_rules.h"
 
 namespace vantor::carnelle {
 namespace {
@@ -20,13 +21,10 @@ constexpr int kSpokes = 36;
 constexpr float kSpokeDegrees = 10.0f;
 constexpr int kOuterInset = 6;
 constexpr double kCentreMarkerShare = 0.075;
-constexpr float kBelowAngle = 90.0f;  ///< Straight below the centre on the screen.
-constexpr float kAboveAngle = 270.0f;
 constexpr int kProfileSamples = 30;
 constexpr int kTicks = 22;
 constexpr double kArrowTipShare = 0.45;
 constexpr float kDiameterReach = 2.75f;
-constexpr float kMuscleRingScale = 1.5f;
 constexpr float kMuscleTieRadius = 2.8f;
 constexpr float kTiedMuscleScale = 2.5f;
 constexpr int kKeyMarker = 2;
@@ -56,10 +54,6 @@ void SunkenFrame(Canvas& canvas, int across, int down) {
   path({{1, 1}, {across + 1, 1}, {across + 1, down + 1}, {1, down + 1}}, p::kDarkEdge,
        p::kLightEdge);
   path({{2, 2}, {across, 2}, {across, down}, {2, down}}, p::kBlackEdge, p::kThinGrid);
-}
-
-float OwnRadius(const CrossSection& section, float degrees) {
-  return section.RadiusAtAngle(WrapOnce(degrees));
 }
 
 }  // namespace

@@ -7,23 +7,10 @@
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_cursors.h"
 #include "skin/editor/section_drag.h"
+#include "skin/editor/view_rules.h"
 #include "skin/undo/editor_restore.h"
 
 namespace vantor::carnelle {
-namespace {
-
-constexpr int kPickReach = 3;
-constexpr int kDragStartX = 4;
-constexpr int kDragStartY = 5;
-constexpr float kBelowAngle = 90.0f;
-constexpr float kAboveAngle = 270.0f;
-constexpr float kMuscleRingScale = 1.5f;
-
-float OwnRadius(const CrossSection& section, float degrees) {
-  return section.RadiusAtAngle(WrapOnce(degrees));
-}
-
-}  // namespace
 
 std::optional<int> CrossSectionEditor::PickSectionMarker(IPoint2 point) const {
   const ProfileGeometry& g = profileGeometry;
@@ -291,8 +278,7 @@ void CrossSectionEditor::ProfileViewMouseMove(IPoint2 point, const MouseFlags& f
           SetKeyFromProfile(point);
           RedrawProfile();
         }
-      } else if (std::abs(point.x - dragStart.x) > kDragStartX ||
-                 std::abs(point.y - dragStart.y) >= kDragStartY) {
+      } else if (MovedEnough(dragStart, point)) {
         drag = DragState::kRubberBand;
         if (profilePane.Ready()) {
           DrawProfileContent(*profilePane.work);

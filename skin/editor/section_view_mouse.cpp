@@ -7,22 +7,14 @@
 #include "skin/deform/math/angles.h"
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_cursors.h"
+#include "skin/editor/view_rules.h"
 #include "skin/undo/editor_restore.h"
 
 namespace vantor::carnelle {
 namespace {
 
-constexpr int kPickReach = 3;
-constexpr int kDragStartX = 4;
-constexpr int kDragStartY = 5;
-constexpr float kMuscleRingScale = 1.5f;
-
 bool Near(IPoint2 a, IPoint2 b) {
   return std::abs(a.x - b.x) <= kPickReach && std::abs(a.y - b.y) <= kPickReach;
-}
-
-bool MovedEnough(IPoint2 from, IPoint2 to) {
-  return std::abs(to.x - from.x) > kDragStartX || std::abs(to.y - from.y) >= kDragStartY;
 }
 
 /// Edges included.

@@ -5,6 +5,7 @@
 #include "skin/deform/links/link.h"
 #include "skin/deform/links/link_tree.h"
 #include "skin/editor/cross_section_editor.h"
+#include "skin/editor/view_rules.h"
 #include "skin/modifier/skin_mod.h"
 
 namespace vantor::carnelle {
@@ -20,8 +21,6 @@ constexpr float kRingScale = 1.25f;
 constexpr float kOuterProfileScale = 1.3f;
 constexpr float kInnerProfileScale = 1.2f;
 constexpr float kCurrentScale = 1.26f;
-constexpr float kBelowAngle = 90.0f;
-constexpr float kAboveAngle = 270.0f;
 
 }  // namespace
 

@@ -18,16 +18,9 @@ bool ShowsPair(const CrossSectionEditor& editor, const EditorSnapshot& snapshot)
          static_cast<int>(editor.mode) == snapshot.mode;
 }
 
-void TakeView(EditorSnapshot& snapshot, const CrossSectionEditor& editor) {
-  snapshot.linkSections = editor.linkSections;
-  snapshot.partnerSections = editor.partnerSections;
-  snapshot.groups = editor.groups;
-  snapshot.points = editor.points;
-  snapshot.currentIndex = editor.currentIndex;
-  snapshot.currentGroup = editor.currentGroup;
-}
-
-void TakeView(EditorSnapshot& snapshot, const EditorSnapshot& from) {
+/// The editor's selections and current section, from the editor or from another snapshot.
+template <typename Source>
+void TakeView(EditorSnapshot& snapshot, const Source& from) {
   snapshot.linkSections = from.linkSections;
   snapshot.partnerSections = from.partnerSections;
   snapshot.groups = from.groups;
