@@ -280,6 +280,17 @@ class CrossSectionEditor final : public EditorObserver {
   Dialog* sidePanel = nullptr;
 
  private:
+  // The parts of the two views' content.
+  void DrawLinkRing(Canvas& canvas) const;
+  void DrawSectionRing(Canvas& canvas, const CrossSection& section) const;
+  void DrawCurrentSection(Canvas& canvas) const;
+  void DrawDiameterLine(Canvas& canvas) const;
+  void DrawMuscleSection(Canvas& canvas) const;
+  void DrawLinkProfile(Canvas& canvas, bool partner) const;
+  void DrawGroupProfile(Canvas& canvas, int group, bool partner) const;
+  void DrawMuscleProfile(Canvas& canvas, bool partner) const;
+  void DrawCurrentSectionMarker(Canvas& canvas) const;
+
   void ResizeSelections();
   void FitWorkingPair();
   void NormalizeBoth();
