@@ -231,6 +231,10 @@ class CrossSectionEditor final : public EditorObserver {
   void CopySections();
   void PasteSections();
   bool WholeListPaste() const;
+  /// The fitted skin's radius, for the viewport overlay, on the list that the selector names.
+  float RadiusAt(const VertexAttachment& query) const {
+    return workingPair.RadiusAt(query, workingPair.selector);
+  }
   void MakeMusclePicking(bool checked);
   void ShowGroupParams(Dialog& panel) const;
   void ShowSectionParams(Dialog& panel) const;

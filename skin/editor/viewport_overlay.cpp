@@ -31,9 +31,7 @@ void CrossSectionEditor::DrawViewportOverlay(GraphicsWindow& window, LinkDrawCal
     Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
     if (!link || !link->parent) continue;
     workingPair.selector = partner;
-    const RadiusRule rule = [this, partner](const VertexAttachment& query) {
-      return workingPair.RadiusAt(query, partner);
-    };
+    const RadiusRule rule = [this](const VertexAttachment& query) { return RadiusAt(query); };
     const CrossSectionList& list = link->sections[kFirstList];
     const std::vector<CrossSection>* rows = list.Empty() ? nullptr : &list.groups.front().sections;
     Flags<ProfileEnd> ends;
@@ -78,9 +76,7 @@ void CrossSectionEditor::DrawViewportOverlay(GraphicsWindow& window, LinkDrawCal
     Link* link = place.partner ? PartnerPtr() : CurrentLinkPtr();
     if (link) {
       workingPair.selector = place.partner;
-      const RadiusRule rule = [this, partner = place.partner](const VertexAttachment& query) {
-        return workingPair.RadiusAt(query, partner);
-      };
+      const RadiusRule rule = [this](const VertexAttachment& query) { return RadiusAt(query); };
       const CrossSectionList& first = link->sections[kFirstList];
       const CrossSection* ring =
           place.partner && place.row < first.CountFirstGroup() ? &first.Row(place.row) : section;
