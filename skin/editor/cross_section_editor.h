@@ -143,6 +143,10 @@ class CrossSectionEditor final : public EditorObserver {
 
   // Choosing what is current.
 
+  /// The section or muscle section by the mode's rules.
+  void ChooseCurrent(int index) {
+    IsMuscleMode() ? ChooseCurrentMuscleSection(index) : ChooseCurrentSection(index);
+  }
   void ChooseCurrentSection(int index);
   void ChooseCurrentMuscleSection(int index);
   void SetCurrentSection(int index);
@@ -294,6 +298,20 @@ class CrossSectionEditor final : public EditorObserver {
   void DrawGroupProfile(Canvas& canvas, int group, bool partner) const;
   void DrawMuscleProfile(Canvas& canvas, bool partner) const;
   void DrawCurrentSectionMarker(Canvas& canvas) const;
+
+  void DrawLinkOverlay(LinkDrawCallback& drawer, bool partner);
+  void DrawCurrentSectionOverlay(GraphicsWindow& window, LinkDrawCallback& drawer);
+
+  // The parts of the mouse's gestures.
+  void BeginSectionRubberBand();
+  void BeginProfileRubberBand();
+  void BeginKeyDrag(int cursorTool);
+  void PressOnKey(IPoint2 point, const MouseFlags& flags);
+  void AddKeyAndSelect(IPoint2 point, const MouseFlags& flags);
+  void PressOnSectionMarker(int index, const MouseFlags& flags);
+  /// Whether a marker at u from a lower to an upper radius reaches into the dragged rectangle.
+  bool MarkerInRect(bool partner, float u, float lower, float upper) const;
+  void SelectMuscleSectionsInRect(const MouseFlags& flags);
 
   void ResizeSelections();
   void FitWorkingPair();

@@ -153,8 +153,7 @@ void SectionListRestore::Apply(const EditorSnapshot& snapshot) {
       editor->groups = snapshot.groups;
       editor->currentGroup = snapshot.currentGroup;
       editor->currentIndex = -1;
-      editor->IsMuscleMode() ? editor->ChooseCurrentMuscleSection(snapshot.currentIndex)
-                             : editor->ChooseCurrentSection(snapshot.currentIndex);
+      editor->ChooseCurrent(snapshot.currentIndex);
       editor->points = snapshot.points;
       if (!editor->IsMuscleMode()) editor->FillGroupCombo();
     } else {
