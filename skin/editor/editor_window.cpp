@@ -186,8 +186,9 @@ bool ViewProc(Dialog& view, const DialogEvent& event) {
         right.right = true;
         if (kSection) {
           editor->SectionViewMouseDown(pointer.point, right);
-          // No drag follows a right press, so its step ends with it.
-          if (OpenEditor()) OpenEditor()->AcceptEdit(StringId::kPointEdit);
+          // No drag follows a right press alone, so its step ends with it; during a drag the
+          // left button's release ends the step.
+          if (!pointer.left && OpenEditor()) OpenEditor()->AcceptEdit(StringId::kPointEdit);
         } else {
           editor->ProfileViewMouseDown(pointer.point, right);
         }

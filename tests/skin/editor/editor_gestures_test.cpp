@@ -61,6 +61,12 @@ TEST_F(EditorTest, ATurnedKeyJumpsOverTheNextAndOneDragIsOneStep) {
   EXPECT_EQ(driver.UndoName(), "");
   driver.Redo();
   EXPECT_THAT(KeysOf(*editor.CurrentSection()), ElementsAre(9, 10, 18, 27));
+
+  // A right click during the drag is a press of its own; the step still ends with the release.
+  driver.Stroke("section", Arc(editor, 95, 120, before.Radius(0)), {}, app::DragEnd::kDrop);
+  EXPECT_EQ(theHold.Depth(), 0);
+  driver.Undo();
+  EXPECT_THAT(KeysOf(*editor.CurrentSection()), ElementsAre(9, 10, 18, 27));
 }
 
 TEST_F(EditorTest, TheSelectToolMovesNothingAndARadialDragStaysInTheView) {
