@@ -143,6 +143,10 @@ class CrossSectionEditor final : public EditorObserver {
 
   // Choosing what is current.
 
+  /// The section or muscle section by the mode's rules.
+  void ChooseCurrent(int index) {
+    IsMuscleMode() ? ChooseCurrentMuscleSection(index) : ChooseCurrentSection(index);
+  }
   void ChooseCurrentSection(int index);
   void ChooseCurrentMuscleSection(int index);
   void SetCurrentSection(int index);
@@ -231,6 +235,10 @@ class CrossSectionEditor final : public EditorObserver {
   void CopySections();
   void PasteSections();
   bool WholeListPaste() const;
+  /// The fitted skin's radius, for the viewport overlay, on the list that the selector names.
+  float RadiusAt(const VertexAttachment& query) const {
+    return workingPair.RadiusAt(query, workingPair.selector);
+  }
   void MakeMusclePicking(bool checked);
   void ShowGroupParams(Dialog& panel) const;
   void ShowSectionParams(Dialog& panel) const;
@@ -280,6 +288,31 @@ class CrossSectionEditor final : public EditorObserver {
   Dialog* sidePanel = nullptr;
 
  private:
+  // The parts of the two views' content.
+  void DrawLinkRing(Canvas& canvas) const;
+  void DrawSectionRing(Canvas& canvas, const CrossSection& section) const;
+  void DrawCurrentSection(Canvas& canvas) const;
+  void DrawDiameterLine(Canvas& canvas) const;
+  void DrawMuscleSection(Canvas& canvas) const;
+  void DrawLinkProfile(Canvas& canvas, bool partner) const;
+  void DrawGroupProfile(Canvas& canvas, int group, bool partner) const;
+  void DrawMuscleProfile(Canvas& canvas, bool partner) const;
+  void DrawCurrentSectionMarker(Canvas& canvas) const;
+
+  void DrawLinkOverlay(LinkDrawCallback& drawer, bool partner);
+  void DrawCurrentSectionOverlay(GraphicsWindow& window, LinkDrawCallback& drawer);
+
+  // The parts of the mouse's gestures.
+  void BeginSectionRubberBand();
+  void BeginProfileRubberBand();
+  void BeginKeyDrag(int cursorTool);
+  void PressOnKey(IPoint2 point, const MouseFlags& flags);
+  void AddKeyAndSelect(IPoint2 point, const MouseFlags& flags);
+  void PressOnSectionMarker(int index, const MouseFlags& flags);
+  /// Whether a marker at u from a lower to an upper radius reaches into the dragged rectangle.
+  bool MarkerInRect(bool partner, float u, float lower, float upper) const;
+  void SelectMuscleSectionsInRect(const MouseFlags& flags);
+
   void ResizeSelections();
   void FitWorkingPair();
   void NormalizeBoth();

@@ -8,6 +8,7 @@
 #include "skin/deform/math/angles.h"
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_palette.h"
+#include "skin/editor/view_rules.h"
 
 namespace vantor::carnelle {
 namespace {
@@ -20,13 +21,10 @@ constexpr int kSpokes = 36;
 constexpr float kSpokeDegrees = 10.0f;
 constexpr int kOuterInset = 6;
 constexpr double kCentreMarkerShare = 0.075;
-constexpr float kBelowAngle = 90.0f;  ///< Straight below the centre on the screen.
-constexpr float kAboveAngle = 270.0f;
 constexpr int kProfileSamples = 30;
 constexpr int kTicks = 22;
 constexpr double kArrowTipShare = 0.45;
 constexpr float kDiameterReach = 2.75f;
-constexpr float kMuscleRingScale = 1.5f;
 constexpr float kMuscleTieRadius = 2.8f;
 constexpr float kTiedMuscleScale = 2.5f;
 constexpr int kKeyMarker = 2;
@@ -56,10 +54,6 @@ void SunkenFrame(Canvas& canvas, int across, int down) {
   path({{1, 1}, {across + 1, 1}, {across + 1, down + 1}, {1, down + 1}}, p::kDarkEdge,
        p::kLightEdge);
   path({{2, 2}, {across, 2}, {across, down}, {2, down}}, p::kBlackEdge, p::kThinGrid);
-}
-
-float OwnRadius(const CrossSection& section, float degrees) {
-  return section.RadiusAtAngle(WrapOnce(degrees));
 }
 
 }  // namespace
@@ -106,83 +100,97 @@ void CrossSectionEditor::DrawSectionBackground(Canvas& canvas) {
   SunkenFrame(canvas, W - 2, W - 2);
 }
 
+namespace {
+
+/// A closed ring of `n` points, each at `radiusAt(its angle on the section)`.
+template <typename RadiusAt>
+void Ring(Canvas& canvas, const SectionGeometry& g, float view, int n, const RadiusAt& radiusAt,
+          const Pen& pen) {
+  if (n <= 0) return;
+  std::vector<IPoint2> points;
+  for (int i = 0; i < n; ++i) {
+    const float degrees = RingAngle(i, n);
+    points.push_back(g.At(degrees + view, radiusAt(degrees)));
+  }
+  canvas.Polygon(points, pen, kNoBrush);
+}
+
+}  // namespace
+
 void CrossSectionEditor::DrawSectionContent(Canvas& canvas) const {
-  const SectionGeometry& g = sectionGeometry;
-  const auto ring = [&](int n, const auto& radiusAt, const Pen& pen) {
-    if (n <= 0) return;
-    std::vector<IPoint2> points;
-    for (int i = 0; i < n; ++i) {
-      const float degrees = RingAngle(i, n);
-      points.push_back(g.At(degrees + viewAngle, radiusAt(degrees)));
-    }
-    canvas.Polygon(points, pen, kNoBrush);
-  };
-
-  if (IsMuscleMode()) {
-    const MuscleSection* section = CurrentMuscleSection();
-    const Link* link = CurrentMuscleLink() > 0 ? Skin().LinkAt(CurrentMuscleLink()) : nullptr;
-    if (!section || !link) return;
-    const auto radius = [&](float degrees) {
-      return link->RadiusAt(Query(kMuscleRingScale, degrees, section->position));
-    };
-    ring(section->Samples(), radius, p::kMuscleSection);
-    for (int i = 0; i < section->TargetCount(); ++i) {
-      const MuscleTarget& target = section->targets[i];
-      const float degrees = target.attach[0].angle;
-      const IPoint2 at = g.At(degrees + viewAngle, radius(degrees));
-      const IPoint2 tie = target.SpansTwoLinks() ? g.At(degrees + viewAngle, kMuscleTieRadius)
-                                                 : IPoint2{g.centre, g.centre};
-      canvas.Line(at, tie, p::kMuscleSection);
-      PointMarker(canvas, at, points[i], kMuscleMarker);
-    }
-    return;
-  }
-
-  const CrossSection* current = CurrentSection();
-  if (current) {
-    const bool inPartner = PlaceOf(currentIndex).partner;
-    const Link* link = inPartner ? PartnerPtr() : CurrentLinkPtr();
-    if (link) {
-      ring(
-          current->PointCount(),
-          [&](float degrees) { return link->RadiusAt(Query(1.0f, degrees, current->position)); },
-          p::kLinkRadius);
-    }
-  }
+  if (IsMuscleMode()) return DrawMuscleSection(canvas);
+  DrawLinkRing(canvas);
   for (const bool partner : {false, true}) {
     const CrossSectionList* list = partner ? PartnerList() : LinkList();
     if (!list) continue;
     const BitArray& rows = partner ? partnerSections : linkSections;
     for (int row = 0; row < rows.Size(); ++row) {
-      if (!rows[row]) continue;
-      for (int group = 0; group < groups.Size(); ++group) {
-        if (!groups[group] || group >= static_cast<int>(list->groups.size())) continue;
+      for (int group = 0; group < groups.Size() && rows[row]; ++group) {
+        if (!groups[group] || group >= std::ssize(list->groups)) continue;
         const std::vector<CrossSection>& sections = list->groups[group].sections;
-        if (row >= static_cast<int>(sections.size())) continue;
-        const CrossSection& shown = sections[row];
-        ring(
-            shown.PointCount(), [&](float degrees) { return OwnRadius(shown, degrees); },
-            p::kShownSection);
+        if (row < std::ssize(sections)) DrawSectionRing(canvas, sections[row]);
       }
     }
   }
-  if (current) {
-    ring(
-        current->PointCount(), [&](float degrees) { return OwnRadius(*current, degrees); },
-        p::kCurrent);
-    for (int i = 0; i < current->PointCount(); ++i) {
-      if (current->IsKey(i)) PointMarker(canvas, SectionPointPixel(i), points[i], kKeyMarker);
-    }
+  DrawCurrentSection(canvas);
+  if (currentTool == kDiameterDrawing) DrawDiameterLine(canvas);
+}
+
+void CrossSectionEditor::DrawLinkRing(Canvas& canvas) const {
+  const CrossSection* current = CurrentSection();
+  const Link* link = PlaceOf(currentIndex).partner ? PartnerPtr() : CurrentLinkPtr();
+  if (!current || !link) return;
+  Ring(
+      canvas, sectionGeometry, viewAngle, current->PointCount(),
+      [&](float degrees) { return link->RadiusAt(Query(1.0f, degrees, current->position)); },
+      p::kLinkRadius);
+}
+
+void CrossSectionEditor::DrawSectionRing(Canvas& canvas, const CrossSection& section) const {
+  Ring(
+      canvas, sectionGeometry, viewAngle, section.PointCount(),
+      [&](float degrees) { return OwnRadius(section, degrees); }, p::kShownSection);
+}
+
+void CrossSectionEditor::DrawCurrentSection(Canvas& canvas) const {
+  const CrossSection* current = CurrentSection();
+  if (!current) return;
+  Ring(
+      canvas, sectionGeometry, viewAngle, current->PointCount(),
+      [&](float degrees) { return OwnRadius(*current, degrees); }, p::kCurrent);
+  for (int i = 0; i < current->PointCount(); ++i) {
+    if (current->IsKey(i)) PointMarker(canvas, SectionPointPixel(i), points[i], kKeyMarker);
   }
-  if (currentTool == kDiameterDrawing) {
-    const float dx = static_cast<float>(diameterPoint.x - g.centre);
-    const float dy = static_cast<float>(diameterPoint.y - g.centre);
-    const float length = std::sqrt(dx * dx + dy * dy);
-    if (length > 0.0f) {
-      const float reach = kDiameterReach * static_cast<float>(g.unit) / length;
-      canvas.Line({Rnd(g.centre - dx * reach), Rnd(g.centre - dy * reach)},
-                  {Rnd(g.centre + dx * reach), Rnd(g.centre + dy * reach)}, p::kDiameterLine);
-    }
+}
+
+void CrossSectionEditor::DrawDiameterLine(Canvas& canvas) const {
+  const SectionGeometry& g = sectionGeometry;
+  const float dx = static_cast<float>(diameterPoint.x - g.centre);
+  const float dy = static_cast<float>(diameterPoint.y - g.centre);
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length == 0.0f) return;
+  const float reach = kDiameterReach * static_cast<float>(g.unit) / length;
+  canvas.Line({Rnd(g.centre - dx * reach), Rnd(g.centre - dy * reach)},
+              {Rnd(g.centre + dx * reach), Rnd(g.centre + dy * reach)}, p::kDiameterLine);
+}
+
+void CrossSectionEditor::DrawMuscleSection(Canvas& canvas) const {
+  const SectionGeometry& g = sectionGeometry;
+  const MuscleSection* section = CurrentMuscleSection();
+  const Link* link = CurrentMuscleLink() > 0 ? Skin().LinkAt(CurrentMuscleLink()) : nullptr;
+  if (!section || !link) return;
+  const auto radius = [&](float degrees) {
+    return link->RadiusAt(Query(kMuscleRingScale, degrees, section->position));
+  };
+  Ring(canvas, g, viewAngle, section->Samples(), radius, p::kMuscleSection);
+  for (int i = 0; i < section->TargetCount(); ++i) {
+    const MuscleTarget& target = section->targets[i];
+    const float degrees = target.attach[0].angle;
+    const IPoint2 at = g.At(degrees + viewAngle, radius(degrees));
+    const IPoint2 tie = target.SpansTwoLinks() ? g.At(degrees + viewAngle, kMuscleTieRadius)
+                                               : IPoint2{g.centre, g.centre};
+    canvas.Line(at, tie, p::kMuscleSection);
+    PointMarker(canvas, at, points[i], kMuscleMarker);
   }
 }
 
@@ -221,75 +229,105 @@ void CrossSectionEditor::DrawProfileBackground(Canvas& canvas) {
   SunkenFrame(canvas, W - 2, H - 2);
 }
 
-void CrossSectionEditor::DrawProfileContent(Canvas& canvas) const {
-  const ProfileGeometry& g = profileGeometry;
-  const float below = kBelowAngle - viewAngle;
-  const float above = kAboveAngle - viewAngle;
-  const auto profile = [&](bool partner, const auto& radiusAt, const Pen& pen) {
-    for (const bool lower : {true, false}) {
-      std::vector<IPoint2> line;
-      for (int k = 0; k <= kProfileSamples; ++k) {
-        const float u = static_cast<float>(k) / kProfileSamples;
-        line.push_back({g.X(u, partner), g.Y(radiusAt(lower ? below : above, u), lower)});
-      }
-      canvas.Polyline(line, pen);
-    }
-  };
-  const auto marker = [&](bool partner, float u, float lower, float upper, const Pen& pen) {
-    const int x = g.X(u, partner);
-    canvas.Line({x, g.Y(lower, true)}, {x, g.Y(upper, false)}, pen);
-  };
+namespace {
 
+/// The lower and upper lines of a profile, `radiusAt(angle, u)` at the two angles of the view.
+template <typename RadiusAt>
+void ProfileLines(Canvas& canvas, const ProfileGeometry& g, float view, bool partner,
+                  const RadiusAt& radiusAt, const Pen& pen) {
+  for (const bool lower : {true, false}) {
+    std::vector<IPoint2> line;
+    for (int k = 0; k <= kProfileSamples; ++k) {
+      const float u = static_cast<float>(k) / kProfileSamples;
+      const float degrees = (lower ? kBelowAngle : kAboveAngle) - view;
+      line.push_back({g.X(u, partner), g.Y(radiusAt(degrees, u), lower)});
+    }
+    canvas.Polyline(line, pen);
+  }
+}
+
+/// A vertical line at u between a lower and an upper radius.
+void SectionMarker(Canvas& canvas, const ProfileGeometry& g, bool partner, float u, float lower,
+                   float upper, const Pen& pen) {
+  const int x = g.X(u, partner);
+  canvas.Line({x, g.Y(lower, true)}, {x, g.Y(upper, false)}, pen);
+}
+
+}  // namespace
+
+void CrossSectionEditor::DrawProfileContent(Canvas& canvas) const {
   for (const bool partner : {false, true}) {
-    const Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
     const CrossSectionList* list = partner ? PartnerList() : LinkList();
-    if (!link || !list || list->Empty()) continue;
-    profile(
-        partner, [&](float degrees, float u) { return link->RadiusAt(Query(1.0f, degrees, u)); },
-        p::kLinkRadius);
+    if (!list || list->Empty()) continue;
+    DrawLinkProfile(canvas, partner);
     if (IsMuscleMode()) {
-      const std::vector<MuscleSection>& sections = link->muscle.sections;
-      const int first = partner ? SectionCount(false) : 0;
-      for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
-        const MuscleSection& section = sections[i];
-        const float scale = section.SpansTwoLinks() ? kTiedMuscleScale : kMuscleRingScale;
-        const bool isCurrent = first + i == currentIndex;
-        marker(partner, section.position, link->RadiusAt(Query(scale, below, section.position)),
-               link->RadiusAt(Query(scale, above, section.position)),
-               isCurrent ? p::kCurrentMuscleMarker : p::kLightEdge);
-      }
+      DrawMuscleProfile(canvas, partner);
       continue;
     }
-    const SectionListIndex which = partner ? kSecondList : kFirstList;
-    const BitArray& rows = partner ? partnerSections : linkSections;
-    const Link* current = CurrentLinkPtr();
-    const bool skipFirst = current && current->continuous;
-    const bool skipLast = partner && link->continuous;
-    const auto drawGroup = [&](int group) {
-      if (group >= static_cast<int>(list->groups.size())) return;
-      profile(
-          partner,
-          [&](float degrees, float u) {
-            return link->GroupRadiusAt(Query(1.0f, degrees, u), which, group);
-          },
-          group == currentGroup ? p::kCurrent : p::kLightEdge);
-      const std::vector<CrossSection>& sections = list->groups[group].sections;
-      const int count = static_cast<int>(sections.size());
-      for (int row = skipFirst ? 1 : 0; row < count - (skipLast ? 1 : 0); ++row) {
-        const CrossSection& section = sections[row];
-        marker(partner, section.position, OwnRadius(section, below), OwnRadius(section, above),
-               rows[row] ? p::kShownSection : p::kLightEdge);
-      }
-    };
     for (int group = 0; group < groups.Size(); ++group) {
-      if (groups[group] && group != currentGroup) drawGroup(group);
+      if (groups[group] && group != currentGroup) DrawGroupProfile(canvas, group, partner);
     }
-    if (groups[currentGroup]) drawGroup(currentGroup);
+    if (groups[currentGroup]) DrawGroupProfile(canvas, currentGroup, partner);
   }
-  if (const CrossSection* section = CurrentSection(); section && !IsMuscleMode()) {
-    marker(PlaceOf(currentIndex).partner, section->position, OwnRadius(*section, below),
-           OwnRadius(*section, above), p::kCurrentMarker);
+  if (!IsMuscleMode()) DrawCurrentSectionMarker(canvas);
+}
+
+void CrossSectionEditor::DrawLinkProfile(Canvas& canvas, bool partner) const {
+  const Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
+  if (!link) return;
+  ProfileLines(
+      canvas, profileGeometry, viewAngle, partner,
+      [&](float degrees, float u) { return link->RadiusAt(Query(1.0f, degrees, u)); },
+      p::kLinkRadius);
+}
+
+void CrossSectionEditor::DrawGroupProfile(Canvas& canvas, int group, bool partner) const {
+  const Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
+  const CrossSectionList* list = partner ? PartnerList() : LinkList();
+  if (!link || !list || group >= std::ssize(list->groups)) return;
+  const SectionListIndex which = partner ? kSecondList : kFirstList;
+  ProfileLines(
+      canvas, profileGeometry, viewAngle, partner,
+      [&](float degrees, float u) {
+        return link->GroupRadiusAt(Query(1.0f, degrees, u), which, group);
+      },
+      group == currentGroup ? p::kCurrent : p::kLightEdge);
+  const BitArray& rows = partner ? partnerSections : linkSections;
+  const Link* current = CurrentLinkPtr();
+  const bool skipFirst = current && current->continuous;
+  const bool skipLast = partner && link->continuous;
+  const std::vector<CrossSection>& sections = list->groups[group].sections;
+  const int count = static_cast<int>(sections.size());
+  for (int row = skipFirst ? 1 : 0; row < count - (skipLast ? 1 : 0); ++row) {
+    const CrossSection& section = sections[row];
+    SectionMarker(canvas, profileGeometry, partner, section.position,
+                  OwnRadius(section, kBelowAngle - viewAngle),
+                  OwnRadius(section, kAboveAngle - viewAngle),
+                  rows[row] ? p::kShownSection : p::kLightEdge);
   }
+}
+
+void CrossSectionEditor::DrawMuscleProfile(Canvas& canvas, bool partner) const {
+  const Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
+  if (!link) return;
+  const int first = partner ? SectionCount(false) : 0;
+  const std::vector<MuscleSection>& sections = link->muscle.sections;
+  for (int i = 0; i < std::ssize(sections); ++i) {
+    const float u = sections[i].position;
+    const float scale = sections[i].SpansTwoLinks() ? kTiedMuscleScale : kMuscleRingScale;
+    SectionMarker(canvas, profileGeometry, partner, u,
+                  link->RadiusAt(Query(scale, kBelowAngle - viewAngle, u)),
+                  link->RadiusAt(Query(scale, kAboveAngle - viewAngle, u)),
+                  first + i == currentIndex ? p::kCurrentMuscleMarker : p::kLightEdge);
+  }
+}
+
+void CrossSectionEditor::DrawCurrentSectionMarker(Canvas& canvas) const {
+  const CrossSection* section = CurrentSection();
+  if (!section) return;
+  SectionMarker(canvas, profileGeometry, PlaceOf(currentIndex).partner, section->position,
+                OwnRadius(*section, kBelowAngle - viewAngle),
+                OwnRadius(*section, kAboveAngle - viewAngle), p::kCurrentMarker);
 }
 
 void CrossSectionEditor::ClearOverlay(const PaneSurface& pane) const {

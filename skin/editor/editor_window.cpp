@@ -186,8 +186,9 @@ bool ViewProc(Dialog& view, const DialogEvent& event) {
         right.right = true;
         if (kSection) {
           editor->SectionViewMouseDown(pointer.point, right);
-          // No drag follows a right press, so its step ends with it.
-          if (OpenEditor()) OpenEditor()->AcceptEdit(StringId::kPointEdit);
+          // No drag follows a right press alone, so its step ends with it; during a drag the
+          // left button's release ends the step.
+          if (!pointer.left && OpenEditor()) OpenEditor()->AcceptEdit(StringId::kPointEdit);
         } else {
           editor->ProfileViewMouseDown(pointer.point, right);
         }
@@ -231,7 +232,9 @@ CrossSectionEditor::CrossSectionEditor(SkinMod& skin, Dialog& window)
   sidePanel = child(EditorForm::kSidePanel, SidePanelProc, "side");
   modePanel = child(EditorForm::kGroupPanel, BulgePanelProc, "mode");
 
-  // Reset: no section, the select tool, the view from its settings.
+  // Reset: no section, the select tool, the view from its settings. The editor is the active one
+  // from here on, so that fitting the working pair hears from the objects.
+  ActiveEditor = this;
   SetViewAngle(0);
   int link = Skin().CurrentLink();
   if (link == 0) link = Skin().NextSelectedLink(0);

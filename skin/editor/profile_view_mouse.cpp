@@ -7,23 +7,10 @@
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_cursors.h"
 #include "skin/editor/section_drag.h"
+#include "skin/editor/view_rules.h"
 #include "skin/undo/editor_restore.h"
 
 namespace vantor::carnelle {
-namespace {
-
-constexpr int kPickReach = 3;
-constexpr int kDragStartX = 4;
-constexpr int kDragStartY = 5;
-constexpr float kBelowAngle = 90.0f;
-constexpr float kAboveAngle = 270.0f;
-constexpr float kMuscleRingScale = 1.5f;
-
-float OwnRadius(const CrossSection& section, float degrees) {
-  return section.RadiusAtAngle(WrapOnce(degrees));
-}
-
-}  // namespace
 
 std::optional<int> CrossSectionEditor::PickSectionMarker(IPoint2 point) const {
   const ProfileGeometry& g = profileGeometry;
@@ -117,39 +104,44 @@ void CrossSectionEditor::DragSections() {
   if (!IsMuscleMode()) NormalizeBoth();
 }
 
+bool CrossSectionEditor::MarkerInRect(bool partner, float u, float lower, float upper) const {
+  const ProfileGeometry& g = profileGeometry;
+  const Rect box = Rect::Spanning(dragStart, dragCurrent);
+  const int x = g.X(u, partner);
+  return x >= box.left && x < box.right && g.Y(lower, true) >= box.top &&
+         g.Y(upper, false) < box.bottom;
+}
+
+void CrossSectionEditor::SelectMuscleSectionsInRect(const MouseFlags& flags) {
+  const LinkMuscle* muscle = LinkMuscleOf(false);
+  const Link* link = CurrentLinkPtr();
+  const float below = kBelowAngle - viewAngle;
+  const float above = kAboveAngle - viewAngle;
+  for (int i = 0; muscle && link && i < std::ssize(muscle->sections); ++i) {
+    const float u = muscle->sections[i].position;
+    if (!MarkerInRect(false, u, link->RadiusAt(Query(kMuscleRingScale, below, u)),
+                      link->RadiusAt(Query(kMuscleRingScale, above, u))))
+      continue;
+    if (flags.alt) {
+      linkSections.Clear(i);
+      continue;
+    }
+    // The first one caught is the only one selected.
+    linkSections.ClearAll();
+    partnerSections.ClearAll();
+    linkSections.Set(i);
+    return;
+  }
+}
+
 void CrossSectionEditor::SelectSectionsInRect(const MouseFlags& flags) {
   if (!flags.ctrl && !flags.alt) {
     linkSections.ClearAll();
     partnerSections.ClearAll();
   }
-  const ProfileGeometry& g = profileGeometry;
-  const Rect box = Rect::Spanning(dragStart, dragCurrent);
+  if (IsMuscleMode()) return SelectMuscleSectionsInRect(flags);
   const float below = kBelowAngle - viewAngle;
   const float above = kAboveAngle - viewAngle;
-  const auto caught = [&](bool partner, float u, float lower, float upper) {
-    const int x = g.X(u, partner);
-    return x >= box.left && x < box.right && g.Y(lower, true) >= box.top &&
-           g.Y(upper, false) < box.bottom;
-  };
-  if (IsMuscleMode()) {
-    const LinkMuscle* muscle = LinkMuscleOf(false);
-    const Link* link = CurrentLinkPtr();
-    for (int i = 0; muscle && link && i < std::ssize(muscle->sections); ++i) {
-      const float u = muscle->sections[i].position;
-      if (!caught(false, u, link->RadiusAt(Query(kMuscleRingScale, below, u)),
-                  link->RadiusAt(Query(kMuscleRingScale, above, u))))
-        continue;
-      if (flags.alt) {
-        linkSections.Clear(i);
-        continue;
-      }
-      linkSections.ClearAll();
-      partnerSections.ClearAll();
-      linkSections.Set(i);
-      return;
-    }
-    return;
-  }
   std::optional<SectionPlace> lastCaught;
   for (const bool partner : {false, true}) {
     const Link* link = partner ? PartnerPtr() : CurrentLinkPtr();
@@ -162,8 +154,8 @@ void CrossSectionEditor::SelectSectionsInRect(const MouseFlags& flags) {
       const int last = static_cast<int>(sections.size()) - (partner ? 1 : 0);
       for (int row = link->continuous ? 1 : 0; row < last; ++row) {
         const CrossSection& section = sections[row];
-        if (!caught(partner, section.position, OwnRadius(section, below),
-                    OwnRadius(section, above)))
+        if (!MarkerInRect(partner, section.position, OwnRadius(section, below),
+                          OwnRadius(section, above)))
           continue;
         if (flags.alt) {
           SectionsOf(partner).Clear(row);
@@ -184,6 +176,13 @@ void CrossSectionEditor::SelectSectionsInRect(const MouseFlags& flags) {
   }
 }
 
+void CrossSectionEditor::BeginProfileRubberBand() {
+  drag = DragState::kRubberBand;
+  if (!profilePane.Ready()) return;
+  DrawProfileContent(*profilePane.work);
+  ClearOverlay(profilePane);
+}
+
 void CrossSectionEditor::ProfileViewMouseDown(IPoint2 point, const MouseFlags& flags) {
   dragStart = dragCurrent = point;
   if (flags.right) {
@@ -195,9 +194,6 @@ void CrossSectionEditor::ProfileViewMouseDown(IPoint2 point, const MouseFlags& f
     return;
   }
   HoldEdit<SectionListRestore>();
-  const auto choose = [&](int index) {
-    IsMuscleMode() ? ChooseCurrentMuscleSection(index) : ChooseCurrentSection(index);
-  };
   sectionDragApplied = 0;
   if (currentTool == kAddKeyTool || (currentTool == kInsertKeyTool && flags.shift)) {
     if (const std::optional<int> hit = PickSectionAtX(point)) {
@@ -217,33 +213,33 @@ void CrossSectionEditor::ProfileViewMouseDown(IPoint2 point, const MouseFlags& f
         linkSections.ClearAll();
         partnerSections.ClearAll();
       }
-      choose(InsertSectionAt(point, flags));
+      ChooseCurrent(InsertSectionAt(point, flags));
       RedrawSection();
       RedrawPanel();
       RedrawProfile();
     } else {
-      drag = DragState::kRubberBand;
-      if (profilePane.Ready()) {
-        DrawProfileContent(*profilePane.work);
-        ClearOverlay(profilePane);
-      }
+      BeginProfileRubberBand();
     }
     return;
   }
-  const SectionPlace place = PlaceOf(*hit);
+  PressOnSectionMarker(*hit, flags);
+}
+
+void CrossSectionEditor::PressOnSectionMarker(int index, const MouseFlags& flags) {
+  const SectionPlace place = PlaceOf(index);
   BitArray& rows = SectionsOf(place.partner);
   EditorCursor cursor = EditorCursor::kSelect;
   drag = DragState::kNone;
   if (flags.alt) {
     rows.Clear(place.row);
-    choose(-1);
+    ChooseCurrent(-1);
   } else {
     if (rows[place.row]) {
       if (flags.ctrl) {
         rows.Clear(place.row);
-        choose(-1);
+        ChooseCurrent(-1);
       } else if (!flags.shift) {
-        choose(*hit);
+        ChooseCurrent(index);
       }
     } else {
       if (!flags.ctrl) {
@@ -251,7 +247,7 @@ void CrossSectionEditor::ProfileViewMouseDown(IPoint2 point, const MouseFlags& f
         partnerSections.ClearAll();
       }
       rows.Set(place.row);
-      choose(*hit);
+      ChooseCurrent(index);
     }
     if (currentTool == kSectionMoveTool && rows[place.row]) {
       cursor = EditorCursor::kSectionMove;
@@ -291,13 +287,8 @@ void CrossSectionEditor::ProfileViewMouseMove(IPoint2 point, const MouseFlags& f
           SetKeyFromProfile(point);
           RedrawProfile();
         }
-      } else if (std::abs(point.x - dragStart.x) > kDragStartX ||
-                 std::abs(point.y - dragStart.y) >= kDragStartY) {
-        drag = DragState::kRubberBand;
-        if (profilePane.Ready()) {
-          DrawProfileContent(*profilePane.work);
-          ClearOverlay(profilePane);
-        }
+      } else if (MovedEnough(dragStart, point)) {
+        BeginProfileRubberBand();
       }
       return;
     case DragState::kPoints:
@@ -319,7 +310,7 @@ void CrossSectionEditor::ProfileViewMouseUp(IPoint2 point, const MouseFlags& fla
     SelectSectionsInRect(flags);
     profilePane.BaseOntoWork();
     drag = DragState::kNone;
-    IsMuscleMode() ? ChooseCurrentMuscleSection(-1) : ChooseCurrentSection(-1);
+    ChooseCurrent(-1);
     RedrawProfile();
   } else {
     if (IsMuscleMode() && currentTool == kSectionMoveTool) ResyncMuscleSections();

@@ -7,22 +7,14 @@
 #include "skin/deform/math/angles.h"
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_cursors.h"
+#include "skin/editor/view_rules.h"
 #include "skin/undo/editor_restore.h"
 
 namespace vantor::carnelle {
 namespace {
 
-constexpr int kPickReach = 3;
-constexpr int kDragStartX = 4;
-constexpr int kDragStartY = 5;
-constexpr float kMuscleRingScale = 1.5f;
-
 bool Near(IPoint2 a, IPoint2 b) {
   return std::abs(a.x - b.x) <= kPickReach && std::abs(a.y - b.y) <= kPickReach;
-}
-
-bool MovedEnough(IPoint2 from, IPoint2 to) {
-  return std::abs(to.x - from.x) > kDragStartX || std::abs(to.y - from.y) >= kDragStartY;
 }
 
 /// Edges included.
@@ -178,6 +170,45 @@ void CrossSectionEditor::SelectPointsInRect(const MouseFlags& flags) {
   }
 }
 
+void CrossSectionEditor::BeginSectionRubberBand() {
+  drag = DragState::kRubberBand;
+  if (!sectionPane.Ready()) return;
+  DrawSectionContent(*sectionPane.work);
+  ClearOverlay(sectionPane);
+}
+
+void CrossSectionEditor::BeginKeyDrag(int cursorTool) {
+  SetEditorCursor(sectionView, CursorOfTool(cursorTool));
+  drag = DragState::kPoints;
+  BeginPointDrag();
+}
+
+void CrossSectionEditor::PressOnKey(IPoint2 point, const MouseFlags& flags) {
+  const std::optional<int> hit = PickKeyPoint(point);
+  if (!hit) return BeginSectionRubberBand();
+  if (!flags.alt && !points[*hit]) {
+    if (!flags.ctrl) points.ClearAll();
+    points.Set(*hit);
+    BeginKeyDrag(currentTool);
+    Redraw(false);
+  } else if (!flags.alt && !flags.ctrl) {
+    BeginKeyDrag(currentTool);
+  } else {
+    points.Clear(*hit);
+    SetEditorCursor(sectionView, EditorCursor::kSelect);
+    drag = DragState::kNone;
+    RedrawSection();
+    RedrawPanel();
+  }
+}
+
+void CrossSectionEditor::AddKeyAndSelect(IPoint2 point, const MouseFlags& flags) {
+  const int key = AddKeyAtMouse(point);
+  if (!flags.ctrl && !flags.alt) points.ClearAll();
+  if (!flags.alt) points.Set(key);
+  Redraw(false);
+}
+
 void CrossSectionEditor::SectionViewMouseDown(IPoint2 point, const MouseFlags& flags) {
   dragStart = dragCurrent = point;
   if (HitViewHandle(point)) {
@@ -187,62 +218,29 @@ void CrossSectionEditor::SectionViewMouseDown(IPoint2 point, const MouseFlags& f
   }
   if (IsMuscleMode() ? !CurrentMuscleSection() : !CurrentSection()) return;
   IsMuscleMode() ? HoldEdit<MusclePointRestore>() : HoldEdit<SectionPointRestore>();
-  const auto beginRubberBand = [&] {
-    drag = DragState::kRubberBand;
-    if (!sectionPane.Ready()) return;
-    DrawSectionContent(*sectionPane.work);
-    ClearOverlay(sectionPane);
-  };
-  const auto beginDrag = [&](int cursorTool) {
-    SetEditorCursor(sectionView, CursorOfTool(cursorTool));
-    drag = DragState::kPoints;
-    BeginPointDrag();
-  };
   switch (currentTool) {
     case kRadialMoveTool:
     case kRotateTool:
     case kMoveTool:
-    case kSelectTool: {
-      const std::optional<int> hit = PickKeyPoint(point);
-      if (!hit) return beginRubberBand();
-      if (!flags.alt && !points[*hit]) {
-        if (!flags.ctrl) points.ClearAll();
-        points.Set(*hit);
-        beginDrag(currentTool);
-        Redraw(false);
-      } else if (!flags.alt && !flags.ctrl) {
-        beginDrag(currentTool);
-      } else {
-        points.Clear(*hit);
-        SetEditorCursor(sectionView, EditorCursor::kSelect);
-        drag = DragState::kNone;
-        RedrawSection();
-        RedrawPanel();
-      }
-      return;
-    }
+    case kSelectTool:
+      return PressOnKey(point, flags);
     case kInsertKeyTool:
       if (!flags.shift) {
         const std::optional<int> hit = PickRingPoint(point);
-        if (!hit) return beginRubberBand();
+        if (!hit) return BeginSectionRubberBand();
         const int key = MakeKeyAtPoint(*hit);
         if (!flags.ctrl && !flags.alt) points.ClearAll();
         if (flags.alt) return;
         points.Set(key);
-        beginDrag(kMoveTool);
+        BeginKeyDrag(kMoveTool);
         Redraw(false);
         return;
       }
       [[fallthrough]];
-    case kAddKeyTool: {
-      const int key = AddKeyAtMouse(point);
-      if (!flags.ctrl && !flags.alt) points.ClearAll();
-      if (!flags.alt) points.Set(key);
+    case kAddKeyTool:
       drag = DragState::kNone;
       SetEditorCursor(sectionView, CursorOfTool(currentTool));
-      Redraw(false);
-      return;
-    }
+      return AddKeyAndSelect(point, flags);
     case kDiameterTool:
       diameterPoint = point;
       drag = DragState::kNone;
@@ -279,17 +277,10 @@ void CrossSectionEditor::SectionViewMouseMove(IPoint2 point, const MouseFlags& f
         RedrawSection();
       } else if (currentTool == kAddKeyTool || (currentTool == kInsertKeyTool && flags.shift)) {
         if (IsMuscleMode() ? !CurrentMuscleSection() : !CurrentSection()) return;
-        const int key = AddKeyAtMouse(point);
-        if (!flags.ctrl && !flags.alt) points.ClearAll();
-        if (!flags.alt) points.Set(key);
-        Redraw(false);
+        AddKeyAndSelect(point, flags);
       } else if (MovedEnough(dragStart, point)) {
         SetEditorCursor(sectionView, EditorCursor::kArrow);
-        drag = DragState::kRubberBand;
-        if (sectionPane.Ready()) {
-          DrawSectionContent(*sectionPane.work);
-          ClearOverlay(sectionPane);
-        }
+        BeginSectionRubberBand();
       }
       return;
     case DragState::kPoints:

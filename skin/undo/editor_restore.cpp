@@ -18,16 +18,9 @@ bool ShowsPair(const CrossSectionEditor& editor, const EditorSnapshot& snapshot)
          static_cast<int>(editor.mode) == snapshot.mode;
 }
 
-void TakeView(EditorSnapshot& snapshot, const CrossSectionEditor& editor) {
-  snapshot.linkSections = editor.linkSections;
-  snapshot.partnerSections = editor.partnerSections;
-  snapshot.groups = editor.groups;
-  snapshot.points = editor.points;
-  snapshot.currentIndex = editor.currentIndex;
-  snapshot.currentGroup = editor.currentGroup;
-}
-
-void TakeView(EditorSnapshot& snapshot, const EditorSnapshot& from) {
+/// The editor's selections and current section, from the editor or from another snapshot.
+template <typename Source>
+void TakeView(EditorSnapshot& snapshot, const Source& from) {
   snapshot.linkSections = from.linkSections;
   snapshot.partnerSections = from.partnerSections;
   snapshot.groups = from.groups;
@@ -99,25 +92,34 @@ SectionListRestore::SectionListRestore(CrossSectionEditor& editor)
   Remember();
 }
 
-EditorSnapshot SectionListRestore::Capture() const {
+EditorSnapshot EditorSnapshot::FromEditor(const CrossSectionEditor& editor) {
   EditorSnapshot snapshot;
-  const CrossSectionEditor* editor = EditorOf(Skin());
-  const bool first = !HasSaved();
-  if (first && editor) {
-    snapshot.mode = static_cast<int>(editor->mode);
-    snapshot.link = editor->currentLink;
-    snapshot.partner = editor->partnerLink;
-  } else if (!first) {
-    snapshot.mode = Saved().mode;
-    snapshot.link = Saved().link;
-    snapshot.partner = Saved().partner;
-    TakeView(snapshot, Saved());
-  }
+  snapshot.mode = static_cast<int>(editor.mode);
+  snapshot.link = editor.currentLink;
+  snapshot.partner = editor.partnerLink;
+  TakeView(snapshot, editor);
+  TakeContents(snapshot, editor.Skin());
+  return snapshot;
+}
+
+EditorSnapshot EditorSnapshot::CopyWithSelection(const EditorSnapshot& saved, const SkinMod& skin) {
+  EditorSnapshot snapshot;
+  snapshot.mode = saved.mode;
+  snapshot.link = saved.link;
+  snapshot.partner = saved.partner;
+  TakeView(snapshot, saved);
   // The contents are always those of the links that were edited; the view only while the editor
   // still shows them.
-  if (editor && (first || ShowsPair(*editor, snapshot))) TakeView(snapshot, *editor);
-  TakeContents(snapshot, Skin());
+  const CrossSectionEditor* editor = EditorOf(skin);
+  if (editor && ShowsPair(*editor, snapshot)) TakeView(snapshot, *editor);
+  TakeContents(snapshot, skin);
   return snapshot;
+}
+
+EditorSnapshot SectionListRestore::Capture() const {
+  if (HasSaved()) return EditorSnapshot::CopyWithSelection(Saved(), Skin());
+  const CrossSectionEditor* editor = EditorOf(Skin());
+  return editor ? EditorSnapshot::FromEditor(*editor) : EditorSnapshot{};
 }
 
 void SectionListRestore::Apply(const EditorSnapshot& snapshot) {
@@ -151,8 +153,7 @@ void SectionListRestore::Apply(const EditorSnapshot& snapshot) {
       editor->groups = snapshot.groups;
       editor->currentGroup = snapshot.currentGroup;
       editor->currentIndex = -1;
-      editor->IsMuscleMode() ? editor->ChooseCurrentMuscleSection(snapshot.currentIndex)
-                             : editor->ChooseCurrentSection(snapshot.currentIndex);
+      editor->ChooseCurrent(snapshot.currentIndex);
       editor->points = snapshot.points;
       if (!editor->IsMuscleMode()) editor->FillGroupCombo();
     } else {

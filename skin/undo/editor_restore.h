@@ -33,6 +33,11 @@ struct EditorSnapshot {
   /// The link's first and second lists, then the partner's second and first.
   std::array<CrossSectionList, 4> lists;
   std::array<std::optional<LinkMuscle>, 2> muscles;
+
+  /// What the editor shows and edits now.
+  static EditorSnapshot FromEditor(const CrossSectionEditor& editor);
+  /// The present contents of the links that `saved` was made for.
+  static EditorSnapshot CopyWithSelection(const EditorSnapshot& saved, const SkinMod& skin);
 };
 
 /// Whole lists, or whole muscles, of the link and its child.

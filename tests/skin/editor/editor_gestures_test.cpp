@@ -1,5 +1,8 @@
 // Drags in the two views, each one undo step.
 
+#include <array>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "skin/deform/links/link_tree.h"
@@ -57,6 +60,12 @@ TEST_F(EditorTest, ATurnedKeyJumpsOverTheNextAndOneDragIsOneStep) {
   EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
   EXPECT_EQ(driver.UndoName(), "");
   driver.Redo();
+  EXPECT_THAT(KeysOf(*editor.CurrentSection()), ElementsAre(9, 10, 18, 27));
+
+  // A right click during the drag is a press of its own; the step still ends with the release.
+  driver.Stroke("section", Arc(editor, 95, 120, before.Radius(0)), {}, app::DragEnd::kDrop);
+  EXPECT_EQ(theHold.Depth(), 0);
+  driver.Undo();
   EXPECT_THAT(KeysOf(*editor.CurrentSection()), ElementsAre(9, 10, 18, 27));
 }
 
@@ -138,6 +147,86 @@ TEST_F(EditorTest, AddedAndDeletedGroupsAndSectionsUndoAndRedoExactly) {
   driver.Redo();
   EXPECT_EQ(link.sections[kFirstList].groups.size(), 2u);
   EXPECT_EQ(link.sections[kFirstList].groups[1].sections[0].radii, made.radii);
+}
+
+/// The lists that the editor edits on links 2 and 3, as they stand.
+struct EditedLists {
+  CrossSectionList link;
+  CrossSectionList partner;
+};
+
+EditedLists ListsOf(const SkinMod& skin) {
+  return {skin.LinkAt(2)->sections[kFirstList], skin.LinkAt(3)->sections[kSecondList]};
+}
+
+void ExpectSameLists(const CrossSectionList& actual, const CrossSectionList& expected) {
+  ASSERT_EQ(actual.groups.size(), expected.groups.size());
+  for (std::size_t g = 0; g < expected.groups.size(); ++g) {
+    const SectionGroup& a = actual.groups[g];
+    const SectionGroup& e = expected.groups[g];
+    EXPECT_NEAR(a.bulge.exponent, e.bulge.exponent, 1e-6f);
+    EXPECT_EQ(a.name, e.name);
+    ASSERT_EQ(a.sections.size(), e.sections.size());
+    for (std::size_t row = 0; row < e.sections.size(); ++row) {
+      EXPECT_NEAR(a.sections[row].position, e.sections[row].position, 1e-6f);
+      EXPECT_EQ(a.sections[row].radii, e.sections[row].radii) << "group " << g << " row " << row;
+    }
+  }
+}
+
+TEST_F(EditorTest, AScriptOfGesturesIsUndoneAndRedoneWholeOneStepEach) {
+  CrossSectionEditor& editor = OpenOn(2);
+  const EditedLists start = ListsOf(*skin);
+  const ProfileGeometry& g = editor.profileGeometry;
+  const auto gestures = std::to_array<std::function<void()>>({
+      [&] {
+        driver.Click(204, "add-key");
+        driver.Stroke("section", {editor.sectionGeometry.At(60, 1.8f)});
+      },
+      [&] {
+        driver.Click(204, "rotate");
+        driver.Stroke("section", Arc(editor, 0, 40, editor.CurrentSection()->Radius(0)));
+      },
+      [&] {
+        driver.Click("side", "sections");
+        driver.Click(204, "insert-section");
+        driver.Stroke("profile", {{g.X(0.4f, false), g.centreY}});
+      },
+      [&] {
+        driver.Click(204, "move-section");
+        const IPoint2 marker{g.X(skin->LinkAt(2)->sections[kFirstList].Row(1).position, false),
+                             g.centreY};
+        driver.Stroke("profile", {marker, {marker.x + 10, marker.y}, {marker.x + 20, marker.y}});
+      },
+      [&] {
+        driver.Click("side", "groups");
+        driver.Click(204, "move");
+        driver.Click(204, "new-group");
+      },
+      [&] {
+        driver.Click(204, "insert-key");
+        driver.Stroke("section", {editor.sectionGeometry.At(200, 2.0f)}, {.shift = true});
+      },
+  });
+  std::vector<EditedLists> after;
+  for (const auto& gesture : gestures) {
+    gesture();
+    after.push_back(ListsOf(*skin));
+    EXPECT_FALSE(driver.UndoName().empty());
+  }
+  int steps = 0;
+  while (!driver.UndoName().empty()) {
+    driver.Undo();
+    ++steps;
+  }
+  EXPECT_EQ(steps, static_cast<int>(gestures.size()));
+  ExpectSameLists(ListsOf(*skin).link, start.link);
+  ExpectSameLists(ListsOf(*skin).partner, start.partner);
+  for (const EditedLists& expected : after) {
+    driver.Redo();
+    ExpectSameLists(ListsOf(*skin).link, expected.link);
+    ExpectSameLists(ListsOf(*skin).partner, expected.partner);
+  }
 }
 
 }  // namespace

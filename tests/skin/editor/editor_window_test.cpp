@@ -34,6 +34,11 @@ TEST_F(EditorTest, OpensOnTheSelectedLinkAndIsSeenInEachModeSmallAndLarge) {
   EXPECT_EQ(editor.partnerLink, 3);
   EXPECT_EQ(ActiveEditor, &editor);
   EXPECT_TRUE(driver.FindDialog(102)->Button(1008).IsChecked());
+  // The overlay's picture of the skin is fitted at once: a round tube, at the mean distance.
+  const CrossSection& fitted = editor.workingPair.lists[0].groups[0].sections[2];
+  ASSERT_TRUE(fitted.IsKey(0));
+  EXPECT_NEAR(fitted.Radius(0), 1.0f, 1e-2f);
+  EXPECT_NEAR(fitted.Radius(18), 1.0f, 1e-2f);
   for (const auto& [width, height] : {std::pair{700, 430}, {330, 560}, {300, 240}}) {
     driver.ResizeDialog(204, width, height);
     for (const char* mode : {"groups", "sections", "muscles"}) {

@@ -1,0 +1,70 @@
+// Edges of the editor's operations, worked through its window.
+
+#include <gmock/gmock.h>
+
+#include "skin/deform/links/link_tree.h"
+#include "tests/skin/editor/editor_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+int KeyCount(const CrossSection& ring) {
+  int keys = 0;
+  for (int i = 0; i < ring.PointCount(); ++i) keys += ring.IsKey(i);
+  return keys;
+}
+
+TEST_F(EditorTest, DraggingTheAddToolLeavesAKeyAtEveryStepAndSelectsTheLast) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "add-key");
+  const int before = KeyCount(*editor.CurrentSection());
+  const SectionGeometry& g = editor.sectionGeometry;
+  driver.Stroke("section", {g.At(40, 1.5f), g.At(120, 1.5f), g.At(200, 1.5f)});
+  EXPECT_EQ(KeyCount(*editor.CurrentSection()), before + 3);
+  EXPECT_EQ(editor.points.NumberSet(), 1);
+  EXPECT_TRUE(editor.points[editor.PickKeyPoint(g.At(200, 1.5f)).value_or(-1)]);
+  driver.Undo();
+  EXPECT_EQ(KeyCount(*editor.CurrentSection()), before);
+}
+
+TEST_F(EditorTest, TheEndsOfTheListsAreNeitherDeletedNorInsertedAgain) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click("side", "sections");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Click(204, "insert-section");
+  driver.Stroke("profile", {{g.X(0.5f, false), g.centreY}});
+  ASSERT_EQ(skin->LinkAt(2)->sections[kFirstList].CountFirstGroup(), 3);
+  EXPECT_EQ(editor.InsertSection(0.0f, 2, false), -1);
+  EXPECT_EQ(editor.InsertSection(1.0f, 2, false), -1);
+  EXPECT_EQ(editor.InsertSection(0.5f, 0, false), -1);
+  editor.linkSections.SetAll();
+  driver.Click(204, "delete-sections");
+  const CrossSectionList& list = skin->LinkAt(2)->sections[kFirstList];
+  ASSERT_EQ(list.CountFirstGroup(), 2);
+  EXPECT_EQ(list.Row(0).position, 0.0f);
+  EXPECT_EQ(list.Row(1).position, 1.0f);
+  EXPECT_EQ(skin->LinkAt(2)->sections[kSecondList].CountFirstGroup(), 2);
+  EXPECT_EQ(driver.UndoName(), "Delete Sections");
+  driver.Undo();
+  EXPECT_EQ(skin->LinkAt(2)->sections[kFirstList].CountFirstGroup(), 3);
+}
+
+TEST_F(EditorTest, TheSidePanelOpensOnAWindowOfRoomEnoughForIt) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.ResizeDialog(204, 300, 150);
+  const Rect before = driver.DialogNamed(204).Placement();
+  ASSERT_LT(before.Height(), 160);
+  editor.OpenSidePanel();
+  driver.Settle();
+  const Rect after = driver.DialogNamed(204).Placement();
+  EXPECT_EQ(after.Height(), 240);
+  EXPECT_EQ(after.Width(), before.Width() + 100);
+  ASSERT_TRUE(editor.sidePanel);
+  ASSERT_TRUE(editor.modePanel);
+  EXPECT_EQ(editor.modePanel->FormId(), 157);
+  driver.Click("side", "muscles");
+  EXPECT_EQ(editor.modePanel->FormId(), 170);
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

@@ -1,0 +1,119 @@
+// The editor in muscle mode: points of a muscle section, and the link that they are tied to.
+
+#include <gmock/gmock.h>
+
+#include "skin/deform/links/link_tree.h"
+#include "skin/deform/math/angles.h"
+#include "tests/skin/editor/editor_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+class MuscleEditorTest : public EditorTest {
+ protected:
+  /// A muscle on link 2 from the muscle page, and the editor opened from there.
+  CrossSectionEditor& OpenMuscleEditor() {
+    driver.Level(1);
+    skin->SelectOnlyLink(2);
+    driver.Settle();
+    driver.Click(206, "make");
+    driver.Click(206, "editor");
+    CrossSectionEditor* editor = OpenEditor();
+    EXPECT_TRUE(editor);
+    return *editor;
+  }
+};
+
+TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
+  CrossSectionEditor& editor = OpenOn(1);
+  driver.Click("side", "muscles");
+  EXPECT_FALSE(editor.CurrentMuscleSection());
+  Dialog& window = driver.DialogNamed(204);
+  for (const char* tool :
+       {"select", "radial", "rotate", "move", "add-key", "insert-key", "delete-keys", "copy",
+        "paste", "diameter", "move-section", "insert-section", "delete-sections", "align",
+        "new-group", "delete-groups"}) {
+    EXPECT_THROW(driver.Click(204, tool), app::UserError) << tool;
+  }
+  EXPECT_TRUE(window.Button(1027).IsEnabled());
+  EXPECT_TRUE(window.Button(1028).IsEnabled());
+  // Deleting points with no muscle section still closes its undo step.
+  editor.DeletePoints();
+  EXPECT_EQ(theHold.Depth(), 0);
+  // Back in another mode, every tool works again.
+  driver.Click("side", "groups");
+  driver.Click(204, "radial");
+}
+
+TEST_F(MuscleEditorTest, APointAddedWithShiftLiesUnderTheMouseAtAnyViewAngle) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.IsMuscleMode());
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  driver.Click(204, "insert-key");
+  for (const float view : {0.0f, 130.0f, 250.0f}) {
+    driver.Stroke("section", {editor.viewHandle, editor.sectionGeometry.At(view, 2.9f)});
+    const MuscleSection before = *editor.CurrentMuscleSection();
+    const IPoint2 click = editor.sectionGeometry.At(view + 40, 1.8f);
+    driver.Stroke("section", {click}, {.shift = true});
+    const MuscleSection& section = *editor.CurrentMuscleSection();
+    ASSERT_EQ(section.TargetCount(), before.TargetCount() + 1);
+    EXPECT_TRUE(editor.points[0]);
+    // On the ring, in the direction of the click.
+    const Polar clicked = ToPolar(editor.sectionGeometry, click);
+    const Polar drawn = ToPolar(editor.sectionGeometry, editor.MusclePointPixel(0));
+    float off = std::fmod(drawn.degrees - clicked.degrees + 2 * kFullTurn, kFullTurn);
+    if (off > kHalfTurn) off -= kFullTurn;
+    EXPECT_LE(std::abs(off) * kRadiansPerDegree * drawn.radius * editor.sectionGeometry.unit, 2.0f)
+        << view;
+    driver.Undo();
+    EXPECT_EQ(editor.CurrentMuscleSection()->TargetCount(), before.TargetCount());
+    driver.Redo();
+    EXPECT_EQ(editor.CurrentMuscleSection()->TargetCount(), before.TargetCount() + 1);
+  }
+  driver.Click(204, "delete-keys");
+  EXPECT_EQ(driver.UndoName(), "Edit Muscle");
+  EXPECT_FALSE(theHold.Depth());
+}
+
+TEST_F(MuscleEditorTest, PickingALinkTiesTheSelectedTargetsToIt) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  editor.points.SetAll();
+  driver.Click("mode", "pick-link");
+  EXPECT_TRUE(editor.musclePicking);
+  EXPECT_FALSE(driver.DialogNamed(204).Button(1028).IsEnabled());
+  // A click on another link in a viewport makes it the targets' second link.
+  skin->linkTree->selected.ClearAll();
+  skin->linkTree->selected.Set(3);
+  skin->refreshPending = true;
+  skin->NotifyAndRedraw();
+  driver.Settle();
+  EXPECT_EQ(editor.currentLink, 2);
+  for (const MuscleTarget& target : editor.CurrentMuscleSection()->targets) {
+    EXPECT_EQ(target.attach[1].linkIndex, 3);
+  }
+  EXPECT_TRUE(skin->linkTree->is_selected(2));
+  driver.Click("mode", "pick-link");
+  EXPECT_TRUE(driver.DialogNamed(204).Button(1028).IsEnabled());
+}
+
+TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const LinkMuscle& muscle = skin->LinkAt(2)->muscle;
+  const int count = static_cast<int>(muscle.sections.size());
+  ASSERT_GT(muscle.sections.front().position, 0.1f);
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.05f, false), g.centreY}});
+  ASSERT_EQ(static_cast<int>(muscle.sections.size()), count + 1);
+  EXPECT_NEAR(muscle.sections.front().position, 0.05f, 1.0f / g.half);
+  EXPECT_EQ(editor.linkSections.Size(), count + 1);
+  EXPECT_TRUE(editor.linkSections[0]);
+  EXPECT_EQ(editor.currentIndex, 0);
+  driver.Undo();
+  EXPECT_EQ(static_cast<int>(skin->LinkAt(2)->muscle.sections.size()), count);
+  EXPECT_EQ(editor.linkSections.Size(), count);
+}
+
+}  // namespace
+}  // namespace vantor::carnelle
