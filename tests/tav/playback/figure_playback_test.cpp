@@ -134,14 +134,18 @@ TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
   driver.WhenWaiting([&] { driver.Wait(400); });
   driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
   driver.WhenWaiting([&] { driver.Wait(800); });
+  driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
+  driver.WhenWaiting([&] { driver.Wait(3600 * 1000 + 80); });
   driver.WhenWaiting([&] { playback.Stop(master); });
   playback.Start(master, PlaybackDrawing::kViewport);
   EXPECT_FALSE(playback.Playing());
   EXPECT_FALSE(playback.TimerRunning());
-  // 50 periods of 8 ms are 1920 ticks, 12 frames; 150 wrap round to 16 frames past the start.
-  ASSERT_EQ(shown.size(), 1u);
+  // 50 periods of 8 ms are 1920 ticks, 12 frames, which wrap round to frame 2; 150 to frame 26.
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], 42 * kFrame - 40 * kFrame);
-  EXPECT_EQ(host.GetTime(), 30 * kFrame + 5760 - 40 * kFrame);
+  EXPECT_EQ(shown[1], 30 * kFrame + 5760 - 40 * kFrame);
+  // An hour is 2700 whole ranges of 40 frames; 10 periods more are 384 ticks.
+  EXPECT_EQ(host.GetTime(), shown[1] + 384);
   ExpectSameMotion(master.Figure(), *before);
 
   host.SetTime(kFrame);
