@@ -3,7 +3,7 @@
 // It scales the tail's selected keys, repeats the last drag on every selected key, and selects
 // the keys of the legs and the body by the state of the feet in them.
 
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 
 #include <array>
 

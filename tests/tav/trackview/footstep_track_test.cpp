@@ -5,7 +5,7 @@
 #include "tav/controllers/footstep_controller.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/trackview/footstep_chart.h"
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {

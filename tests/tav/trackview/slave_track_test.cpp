@@ -3,7 +3,7 @@
 #include "tav/controllers/slave_controller.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/resources/strings.h"
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
