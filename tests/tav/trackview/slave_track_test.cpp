@@ -213,6 +213,21 @@ TEST_F(TrackPaste, APasteReplacesTheKeysInItsTargetAndMakesRoomForTheClip) {
   EXPECT_TRUE(GraphFramesIncreasing(arm));
 }
 
+TEST_F(TrackPaste, APasteThatWouldPutKeysOutOfOrderIsTakenBack) {
+  FigureRecord& figure = runner.Figure();
+  figure.SetKey(kLeftArm, flight.start + kFrame, false);
+  const auto before = CopyOfFigure(runner);
+  // Longer than the flight, so that the keys in it would pass those after it.
+  const Interval span{flight.start, flight.end + 20 * kFrame};
+  const auto clip = ArmOf(kLeftArm).CopyTrack(span);
+  Edit(ArmOf(kLeftArm), [&] {
+    const TimeValue inFlight = flight.start + kFrame / 2;
+    ArmOf(kLeftArm).PasteTrack(*clip, {inFlight, inFlight + 1}, {});
+    EXPECT_FALSE(GraphFramesIncreasing(*figure.TrackGraph(kLeftArm)));
+  });
+  ExpectSameMotion(figure, *before);
+}
+
 class TrackParams : public FigureTest {
  protected:
   ~TrackParams() override { theCreationSettings.tailLinks = 0; }
