@@ -136,6 +136,8 @@ TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
   driver.WhenWaiting([&] { driver.Wait(800); });
   driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
   driver.WhenWaiting([&] { driver.Wait(3600 * 1000 + 80); });
+  // The clock that runs is stopped, whatever the setting says now.
+  driver.WhenWaiting([&] { driver.RealTime(false); });
   driver.WhenWaiting([&] { playback.Stop(master); });
   playback.Start(master, PlaybackDrawing::kViewport);
   EXPECT_FALSE(playback.Playing());
