@@ -194,6 +194,8 @@ bool FigurePlayback::PoseForDrawing(FigureMaster& master, TimeValue t) {
   return true;
 }
 
+// The viewport and its graphics window are taken afresh for each frame, so there is nothing to
+// hold between frames.
 void FigurePlayback::BeginWindowDrawing() {}
 void FigurePlayback::EndWindowDrawing() {}
 
