@@ -175,6 +175,10 @@ TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
   EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
   driver.CloseDialog(kFootstepTrackDialog);
   EXPECT_EQ(master.footstepTrackDialog, nullptr);
+  // It goes with the figure.
+  track.EditTrackParams();
+  driver.New();
+  EXPECT_THROW(driver.Click(kFootstepTrackDialog, kSpanModeRadio), app::UserError);
 }
 
 TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesItBack) {
