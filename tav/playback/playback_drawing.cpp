@@ -22,6 +22,19 @@
 #include "tav/playback/playback_head.h"
 
 namespace vantor::tav {
+
+/// Lines in camera space onto the picture.
+struct PictureLines {
+  Surface& picture;
+  PictureCenter center;
+  bool perspective;
+
+  void Draw(const Vec4& a, const Vec4& b, const Pen& pen) const {
+    perspective ? DrawPerspectiveLine(picture, center, a, b, pen)
+                : DrawOrthoLine(picture, center, a, b, pen);
+  }
+};
+
 namespace {
 
 constexpr int kGridLines = 21;
@@ -144,21 +157,6 @@ std::optional<PictureView> PictureViewOf(Viewport& viewport, TimeValue t) {
   return PictureView{ToMat4(window.GetCameraMatrix()), window.IsPerspective()};
 }
 
-/// Lines in camera space, clipped in perspective, onto the picture.
-struct PictureLines {
-  Surface& picture;
-  PictureCenter center;
-  bool perspective;
-
-  void Draw(const Vec4& a, const Vec4& b, const Pen& pen) const {
-    if (!perspective) return picture.Line(OrthoPixel(a, center), OrthoPixel(b, center), pen);
-    if (const auto seen = ClipSegment(a, b)) {
-      picture.Line(PerspectivePixel(seen->first, center), PerspectivePixel(seen->second, center),
-                   pen);
-    }
-  }
-};
-
 /// Every drawn link of a posed figure; the hips are joined in place of the pelvis.
 void DrawFigureLines(FigureMaster& master, TimeValue t, const PictureView& view,
                      const PictureLines& lines) {
@@ -188,6 +186,17 @@ void DrawFigureLines(FigureMaster& master, TimeValue t, const PictureView& view,
 
 }  // namespace
 
+void FigurePlayback::DrawWindowGrid(GraphicsWindow& window) {
+  window.SetLineColor(kWindowGrid);
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) { window.Line(ToPoint(a), ToPoint(b)); });
+}
+
+void FigurePlayback::DrawGdiGrid(const PictureLines& lines, const Mat4& view) const {
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) {
+    lines.Draw(TransformPoint(a, view), TransformPoint(b, view), *gridPen_);
+  });
+}
+
 bool FigurePlayback::PoseForDrawing(FigureMaster& master, TimeValue t) {
   if (!master.HasFigureRecord() || !AniTestFigureFlag(master.Figure(), FIGF_DISPLAY2)) return false;
   master.EnsureEvaluated(t);  // In figure mode the figure keeps the posture being edited.
@@ -207,8 +216,7 @@ void FigurePlayback::DrawWindowFrame(Interface& host, TimeValue t) {
   const Mat4 camera = ToMat4(window.GetCameraMatrix());
   const bool perspective = window.IsPerspective();
   window.BeginFrame();
-  window.SetLineColor(kWindowGrid);
-  ForEachGridLine([&](const Vec4& a, const Vec4& b) { window.Line(ToPoint(a), ToPoint(b)); });
+  DrawWindowGrid(window);
 
   window.SetLineColor(kWhite);
   for (FigureMaster* master : masters_) {
@@ -261,9 +269,7 @@ void FigurePlayback::DrawGdiFrame(Interface& host, TimeValue t) {
   Surface& picture = *buffer_.surface;
   const PictureLines lines{picture, PictureCenterOf(width, height), view->perspective};
   picture.Clear(background_->color);
-  ForEachGridLine([&](const Vec4& a, const Vec4& b) {
-    lines.Draw(TransformPoint(a, view->toCamera), TransformPoint(b, view->toCamera), *gridPen_);
-  });
+  DrawGdiGrid(lines, view->toCamera);
   for (FigureMaster* master : masters_) {
     if (PoseForDrawing(*master, t)) DrawFigureLines(*master, t, *view, lines);
   }
