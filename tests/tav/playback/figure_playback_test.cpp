@@ -88,6 +88,23 @@ TEST_F(Playback, TheLinesOfThePictureEndWhereTheNodesAre) {
   driver.Shot(TempPath("picture.png"), View::kPerspective);
 }
 
+TEST_F(Playback, ThePictureJoinsTheHipsAndFollowsTheViewportsSize) {
+  StartPicturePlayback();
+  playback.DrawFrame(host, 0);
+  const Point3 left = master.NodeOf(kLeftLeg)->GetNodeTM(0).Translation();
+  const Point3 right = master.NodeOf(kRightLeg)->GetNodeTM(0).Translation();
+  const auto between = PixelOf((left + right) / 2);
+  ASSERT_TRUE(between);
+  EXPECT_TRUE(WhiteNear(*between));
+
+  const Rect before = playback.Picture()->Bounds();
+  driver.Maximize(View::kPerspective);
+  playback.DrawFrame(host, 0);
+  const GraphicsWindow& window = ActiveViewport().Graphics();
+  EXPECT_NE(playback.Picture()->Bounds(), before);
+  EXPECT_EQ(playback.Picture()->Bounds(), (Rect{0, 0, window.Width(), window.Height()}));
+}
+
 TEST_F(Playback, AFigureWithoutItsShapesShownIsNotDrawnAndOneInFigureModeKeepsItsPose) {
   StartPicturePlayback();
   playback.DrawFrame(host, 0);
