@@ -1,6 +1,7 @@
 # Language, warnings and sanitizers, the same for every target.
 
 option(TAVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TAVEL_FUZZ "Build the fuzzers too, with everything instrumented for them (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,11 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 if(TAVEL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  if(TAVEL_FUZZ)
+    list(APPEND sanitizers -fsanitize=fuzzer-no-link)
+    # Clang alone asks for braces that the standard makes optional.
+    add_compile_options(-Wno-missing-braces)
+  endif()
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})

@@ -44,6 +44,8 @@ class SkinRestore : public RestoreObj {
 
   SkinMod& Skin() const { return *skin_; }
   const State& Saved() const { return *undo_; }
+  /// False while `Remember` is still capturing.
+  bool HasSaved() const { return undo_.has_value(); }
 
  private:
   Pin<SkinMod> skin_;

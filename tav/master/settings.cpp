@@ -17,6 +17,7 @@ void GaitSettings::ResetTimings() {
   GaitTimings.walk = {24 * frame, 4 * frame};
   GaitTimings.run = {6 * frame, 9 * frame};
   GaitTimings.jump = {10 * frame, 14 * frame};
+  EndGaitTimings = GaitTimings;
 }
 
 void GaitSettings::ResetParams() {

@@ -84,7 +84,9 @@ struct GaitParams {
 struct GaitSettings {
   GaitType CurrentGaitType = GaitType::kWalk;
   PerGait<GaitTiming> GaitTimings;  ///< Zero until the first figure is made.
-  PerGait<GaitParams> params;       ///< For the dialog that lays several footsteps at once.
+  /// At the end of a series whose timing changes along the way; they start as `GaitTimings`.
+  PerGait<GaitTiming> EndGaitTimings;
+  PerGait<GaitParams> params;  ///< For the dialog that lays several footsteps at once.
 
   GaitSettings() { ResetParams(); }
 

@@ -14,6 +14,7 @@
 #include "tav/panels/motion_page.h"
 #include "tav/panels/page_table.h"
 #include "tav/panels/panels.h"
+#include "tav/panels/playback_commands.h"
 #include "tav/panels/selection_page.h"
 #include "tav/resources/strings.h"
 
@@ -59,7 +60,11 @@ void FillPages(Interface& host, FigureMaster& master, PageKind kind) {
     FillKeyframingRollup(master);
     master.FillFigureStructureRollup();
   }
+  thePanelState.ForcedRefresh = true;
+  master.TimeChanged(host.GetTime());
+  thePanelState.ForcedRefresh = false;
   master.UpdateModeControls();
+  master.UpdateSetKeyButton();
 }
 
 /// Ends whatever the pages have set going in the viewports.
@@ -82,6 +87,7 @@ void CloseFigurePages(Interface& host, FigureMaster& master, ClosePages pages, P
   EndPageModes(host, master);
   FreezeFootsteps(master, false);
   if (next == PageKind::kNone) {
+    if (pages == ClosePages::kDelete && PlaybackPlaying()) StopPlayback(master);
     thePanelState.axisPermissions = kUnrestricted;
     master.ApplyAxisConstraints(TransformKind::kNone);
     ReleasePages(SharedPages(), pages);

@@ -6,6 +6,8 @@
 
 namespace vantor::tav {
 
+struct FigureRecord;
+
 inline constexpr int kPlayButton = 2055;
 inline constexpr int kSwapMotionButton = 1081;
 inline constexpr int kFigureModeButton = 1079;
@@ -17,7 +19,11 @@ inline constexpr int kPlaybackTimer = 2056;
 PageProc MotionRollupProc;
 
 /// The buttons' checks and images, and the gravity.
-void FillMotionRollup(const FigureMaster& master);
+void FillMotionRollup(FigureMaster& master);
+
+/// Notes the figure's proportions in its footsteps, by which files and copies of them are fitted
+/// to other figures.
+void RecordProportionsInSteps(FigureRecord& figure);
 
 /// Whether each foot is planted, lifting, in the air or touching down.
 void ShowLegStates(FigureMaster& master, TimeValue t);

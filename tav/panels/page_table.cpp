@@ -138,6 +138,7 @@ FigureMaster* EditedMaster() {
 }
 
 void ForgetMaster(const FigureMaster& master) {
+  if (theFootstepEditState.MotionSwapped == &master) theFootstepEditState.MotionSwapped = nullptr;
   ThePlayback().ForgetMaster(master);
   for (Dialog* page : shownPages) {
     if (page && page->UserData<FigureMaster>() == &master) page->SetUserData(nullptr);

@@ -158,6 +158,7 @@ enum class StringId {
   kUseFigureExtension = 128,
   kLoadedStepsInvalid = 107,
   kLoadFailed = 108,
+  kSaveFailed = 109,
   kLoadedKeysOutsideSteps = 157,
 
   // Refusals to create or edit footsteps.

@@ -8,7 +8,6 @@
 #include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
-
 LinkDeformer::LinkDeformer(const Link& link, DeformFlags flags)
     : link_(link),
       flags_(flags),
@@ -54,7 +53,7 @@ inline Point3 LinkDeformer::PressOntoPlanes(Point3 point, float u) const {
 BasicDeformation LinkDeformer::DeformBasic(const VertexAttachment& attachment) const {
   const auto [centre, tangent] = link_.curve.At(attachment.u);
   const Point3 spoke = Spoke(attachment, Radius(attachment));
-  return {centre + SwingVector(spoke, link_.direction, Normalize(tangent), kOpposedCosine), centre,
+  return {centre + SwingVector(spoke, link_.direction, UnitVector(tangent), kOpposedCosine), centre,
           tangent};
 }
 

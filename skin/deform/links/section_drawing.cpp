@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kMarkerColor = {};
 constexpr int kMostRingSegments = 36;
+constexpr int kRingSegmentsWithoutSection = 10;
 constexpr int kMostMuscleRingSegments = 60;
 constexpr int kProfileSegments = 10;
 
@@ -45,7 +46,8 @@ MarkerKind MarkerFor(bool selected) { return selected ? MarkerKind::kBox : Marke
 void Link::DrawSection(LinkDrawCallback& drawer, const CrossSection* section,
                        const RadiusRule& radius, float scale) {
   const int points = section ? section->PointCount() : 0;
-  const int segments = points > 0 ? std::min(points, kMostRingSegments) : kMostRingSegments;
+  const int segments =
+      points > 0 ? std::min(points, kMostRingSegments) : kRingSegmentsWithoutSection;
   const float u = section ? section->position : 0.0f;
   Overlay overlay(*this);
   std::vector<Point3> ring;

@@ -15,6 +15,13 @@ inline Point3 SetLength(const Point3& v, float length) {
   return present > 0.0f ? v * (length / present) : v;
 }
 
+/// `v` scaled to length 1 with one division in place of three; the zero vector stays zero. It may
+/// round otherwise than the host's Normalize.
+inline Point3 UnitVector(const Point3& v) {
+  const float length = Length(v);
+  return length > 0.0f ? v * (1.0f / length) : Point3{};
+}
+
 /// The unit vector along coordinate axis 0, 1 or 2.
 inline Point3 CoordinateAxis(int axis) {
   return {axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f};

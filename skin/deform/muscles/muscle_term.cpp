@@ -4,6 +4,7 @@
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 /// `v` turned about an axis of any length; unchanged for the zero axis.
 Point3 TurnAbout(const Point3& v, const Point3& axis, float degrees) {
   const auto [sine, cosine] = SinCosDegrees(degrees);
-  const Point3 unit = Normalize(axis);
+  const Point3 unit = UnitVector(axis);
   const Point3 across = Cross(unit, v);
   return v + across * sine + Cross(unit, across) * (1.0f - cosine);
 }

@@ -4,7 +4,6 @@
 #include "tav/motion/footsteps/footstep_queries.h"
 #include "tav/motion/limbs/limb_kinematics.h"
 #include "tav/motion/limbs/right_angle.h"
-#include "tav/motion/math/constants.h"
 #include "tav/motion/math/quaternion.h"
 
 namespace vantor::tav {
@@ -71,7 +70,7 @@ void FigureRecord::UpdateTransforms() {
 }
 
 void AniUpdatePelvisTransform(FigureRecord& figure) {
-  static const Mat4 kMeshToBody = RotationY(-kHalfPiF) * RotationZ(-kHalfPiF);
+  static const Mat4 kMeshToBody = RotationY(-kMeshQuarterTurn) * RotationZ(-kMeshQuarterTurn);
   const auto& size = figure.pelvisSize;
   figure.pelvisMatrix = Scaling(size[1], size[0], 2 * size[kHipHalfWidth]) *
                         RotationY(-figure.pelvisAngle) * kMeshToBody *
@@ -79,7 +78,7 @@ void AniUpdatePelvisTransform(FigureRecord& figure) {
 }
 
 void AniUpdateHeadTransform(FigureRecord& figure) {
-  static const Mat4 kMeshToHead = RotationZ(kHalfPiF) * RotationY(kPiF);
+  static const Mat4 kMeshToHead = RotationZ(kMeshQuarterTurn) * RotationY(kMeshHalfTurn);
 
   // The head is carried by the neck but turns with the body, so a bending spine does not tip it.
   Mat4& frame = figure.head.frame;

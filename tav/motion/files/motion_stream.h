@@ -92,6 +92,12 @@ class MotionStream {
   /// The word that text files have for `id`, if they have one.
   static std::optional<std::string_view> ChunkKeyword(MotionChunkId id);
 
+  // How the C library's scans and reads report, told as a status: -1 or 1 from a scan; 1 item, or
+  // fewer with or without the data at its end, from a read. Nothing here asks them, since this
+  // stream holds a value that the end of the data cuts short to be an error, not an end.
+  static MotionStreamStatus ScanResultStatus(int scanned);
+  MotionStreamStatus ReadResultStatus(int itemsRead) const;
+
  private:
   void Restart(MotionStreamMode mode);
   bool IsText() const { return mode_ == MotionStreamMode::StreamText; }

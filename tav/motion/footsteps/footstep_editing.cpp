@@ -1,5 +1,6 @@
 #include "tav/motion/footsteps/footstep_editing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,13 @@ namespace vantor::tav {
 namespace {
 
 constexpr int kStandingFrames = 5;
+
+/// Grows by half again, and by at least 16, when full.
+void RoomForOneMore(auto& items) {
+  constexpr size_t kLeastGrowth = 16;
+  if (items.size() < items.capacity()) return;
+  items.reserve(items.size() + std::max(items.size() / 2, kLeastGrowth));
+}
 
 bool HasStep(const FootstepSequence& seq, int step) { return step >= 0 && step < seq.Count(); }
 
@@ -69,6 +77,9 @@ TimeValue JumpingStart(const Predecessors& before, TimeValue gap, TimeValue dur,
 bool FootInsertStep(FootstepSequence& seq, int pos, int leg, TimeValue time, TimeValue dur,
                     Vec4 loc, float dir) {
   if (pos < 0 || pos > seq.Count() || !IsSide(leg)) return false;
+  // Storage is found before anything moves, so that running out of it leaves the footsteps whole.
+  RoomForOneMore(seq.footsteps);
+  RoomForOneMore(seq.score[leg]);
 
   ShiftStepRefs(seq, pos, +1);
   LegScoreInsert(seq.score[leg], LegScoreStepsBefore(seq.score[leg], pos), time, dur, pos);

@@ -34,13 +34,19 @@ bool IsFinite(const Footstep& step) {
          std::isfinite(step.dir);
 }
 
-/// `heading` moved by whole turns to within half a turn of `centre`; 0 turns for one that is there.
+/// `heading` moved by whole turns, one at a time in floats, to within half a turn of `centre`.
+/// One that is many turns away is first brought near by a remainder, so that the steps end.
 float WrappedNear(float heading, float centre) {
-  constexpr double kTurn = 2 * std::numbers::pi_v<float>;
-  if (!std::isfinite(heading)) return centre;
+  constexpr float kHalfTurn = std::numbers::pi_v<float>;
+  constexpr float kTurn = 2 * kHalfTurn;
+  constexpr double kFewTurns = 64 * kTurn;
   const double offset = double{heading} - centre;
-  if (std::abs(offset) <= kTurn / 2) return heading;
-  return static_cast<float>(centre + std::remainder(offset, kTurn));
+  if (std::abs(offset) > kFewTurns) {
+    heading = static_cast<float>(centre + std::remainder(offset, double{kTurn}));
+  }
+  while (heading - centre > kHalfTurn) heading -= kTurn;
+  while (centre - heading > kHalfTurn) heading += kTurn;
+  return heading;
 }
 
 }  // namespace
@@ -100,9 +106,16 @@ void FootSnapToFrames(FootstepSequence& seq) {
   }
 }
 
+// Each heading is first brought into [-pi, pi] on its own, then near the one before it. A heading
+// that is not finite cannot be turned, and takes the one before it.
 void FootWrapHeadings(FootstepSequence& seq) {
+  for (Footstep& step : seq.footsteps) {
+    if (std::isfinite(step.dir)) step.dir = WrappedNear(step.dir, 0);
+  }
   float previous = 0;
-  for (Footstep& step : seq.footsteps) previous = step.dir = WrappedNear(step.dir, previous);
+  for (Footstep& step : seq.footsteps) {
+    previous = step.dir = std::isfinite(step.dir) ? WrappedNear(step.dir, previous) : previous;
+  }
 }
 
 TimeValue FootStartFrame(const FootstepSequence& seq) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tav/motion/limbs/right_angle.h"
-#include "tav/motion/math/constants.h"
 #include "tav/motion/math/euler.h"
 
 namespace vantor::tav {
@@ -42,7 +41,7 @@ float ChainTotalLength(const ChainRecord& chain) {
 }
 
 void ChainComputeLinkMatrix(ChainLink& link) {
-  link.scale = RotationX(kPiF) * Scaling(link.length, link.size1, link.size2) *
+  link.scale = RotationX(kMeshHalfTurn) * Scaling(link.length, link.size1, link.size2) *
                Translation(-link.length, 0, 0) * RotationZ(kRoughRightAngle);
 }
 

@@ -68,22 +68,37 @@ Vec4 PointAtParam(const HorizontalPath& path, float u) {
   return point;
 }
 
-int SampleCount(const HorizontalPath& path) {
-  return std::max((path.Count() - 1) * kArcSamplesPerSegment, 1);
-}
+int SampleCount(int keys) { return std::max((keys - 1) * kArcSamplesPerSegment, 1); }
 
-void MeasureArcs(HorizontalPath& path) {
+int SampleCount(const HorizontalPath& path) { return SampleCount(path.Count()); }
+
+// The arc table from the start of segment `first` on, carrying on from the distance at its key.
+void MeasureArcsFrom(HorizontalPath& path, int first) {
   const int count = SampleCount(path);
+  std::vector<double>& lengthAtKey = path.measure.lengthAtKey;
   path.arcSamples.resize(count);
-  Vec4 previous = PointAtParam(path, 0);
-  double length = 0;
-  for (int i = 0; i < count; ++i) {
+  lengthAtKey.resize(path.Count());
+  const int from = first * kArcSamplesPerSegment;
+  double length = from == 0 ? 0 : lengthAtKey[first];
+  Vec4 previous = PointAtParam(path, SampleParam(from));
+  for (int i = from; i < count; ++i) {
     const float u = SampleParam(i);
     const Vec4 point = PointAtParam(path, u);
     length += Vec4Distance(point, previous);
     path.arcSamples[i] = {u, static_cast<float>(length)};
+    if (i % kArcSamplesPerSegment == 0) lengthAtKey[i / kArcSamplesPerSegment] = length;
     previous = point;
   }
+}
+
+void TangentsFrom(HorizontalPath& path, int first) {
+  const int last = path.Count() - 1;
+  if (last < 1) return;
+  HorizontalKey& start = path.keys.front();
+  HorizontalKey& end = path.keys.back();
+  if (first == 0) SetGroundPoint(start.outTangent, start.position + Chord(path, 0, 1) / 3);
+  SetGroundPoint(end.inTangent, end.position - Chord(path, last - 1, last) / 3);
+  for (int i = std::max(first, 1); i < last; ++i) SetInnerTangents(path, i);
 }
 
 // Distance per tick at inner key `i`.
@@ -106,6 +121,84 @@ GraphHandle PaceHandle(const GraphPoint& point, const GraphPoint& neighbour, dou
   return {x, std::clamp(y, std::min(point.u, neighbour.u), std::max(point.u, neighbour.u))};
 }
 
+void HandlesFrom(const HorizontalPath& path, std::vector<GraphPoint>& points, int first) {
+  const int last = path.Count() - 1;
+  for (int i = first; i <= last; ++i) {
+    const double pace = 0 < i && i < last ? PaceAt(path, i) : 0;
+    points[i].prv = PaceHandle(points[i], points[std::max(i - 1, 0)], pace);
+    points[i].nxt = PaceHandle(points[i], points[std::min(i + 1, last)], pace);
+  }
+}
+
+void MarkInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points) {
+  for (int i = 1; i < path.Count() - 1; ++i) points[i].locked = BoundsFlight(path.keys[i].state);
+}
+
+// What the route's shape depends on, and the tangents that a rebuild gives it.
+bool SameShape(const HorizontalKey& a, const HorizontalKey& b) {
+  return a.position.x == b.position.x && a.position.z == b.position.z && a.state == b.state &&
+         a.inTangent.x == b.inTangent.x && a.inTangent.z == b.inTangent.z &&
+         a.outTangent.x == b.outTangent.x && a.outTangent.z == b.outTangent.z;
+}
+
+bool SameFrame(const GraphPoint& a, const GraphPoint& b) { return a.frame == b.frame; }
+
+// The index of the first element in which the two differ, or the length of the shorter.
+template <class T, class Same>
+int FirstDifference(const std::vector<T>& now, const std::vector<T>& before, Same same) {
+  return static_cast<int>(std::ranges::mismatch(now, before, same).in1 - now.begin());
+}
+
+// Where a rebuild must begin, stage by stage.
+struct RouteChange {
+  bool reshaped;     ///< A key moved, changed its state, or came or went.
+  int firstLength;   ///< The first key whose tangents and distance may have changed.
+  int firstSegment;  ///< The first segment whose arcs may have changed.
+  int firstHandle;   ///< The first graph point whose handles may have changed.
+};
+
+RouteChange FirstChanges(const HorizontalPath& path, const std::vector<GraphPoint>& points) {
+  const RouteMeasure& before = path.measure;
+  const int count = path.Count();
+  const int measured = static_cast<int>(std::ssize(before.keys));
+  const bool tableKept = measured > 0 && std::ssize(path.arcSamples) == SampleCount(measured);
+  const int changed = tableKept ? FirstDifference(path.keys, before.keys, SameShape) : 0;
+  const bool reshaped = changed < count || count != measured;
+  const int retimed = FirstDifference(points, before.points, SameFrame);
+  const int firstLength = reshaped ? std::max(changed - 1, 0) : count;
+  return {reshaped, firstLength, std::max(changed - 2, 0),
+          std::max(std::min(firstLength, retimed) - 1, 0)};
+}
+
+// Distances from the table, and handles that no change reaches as the last rebuild left them.
+void SetGraphLengths(const HorizontalPath& path, std::vector<GraphPoint>& points,
+                     const RouteChange& change) {
+  const std::vector<GraphPoint>& before = path.measure.points;
+  for (int i = 0; i < path.Count(); ++i) {
+    if (i < change.firstLength) {
+      points[i].u = before[i].u;
+    } else {
+      HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
+    }
+    if (i < change.firstHandle) {
+      points[i].prv = before[i].prv;
+      points[i].nxt = before[i].nxt;
+    }
+  }
+}
+
+void RememberMeasure(HorizontalPath& path, const std::vector<GraphPoint>& points,
+                     const RouteChange& change) {
+  RouteMeasure& measure = path.measure;
+  const int count = path.Count();
+  measure.keys.resize(count);
+  std::copy(path.keys.begin() + change.firstLength, path.keys.end(),
+            measure.keys.begin() + change.firstLength);
+  measure.points.resize(count);
+  std::copy(points.begin() + change.firstHandle, points.begin() + count,
+            measure.points.begin() + change.firstHandle);
+}
+
 }  // namespace
 
 void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
@@ -114,15 +207,22 @@ void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
   dst.forward = forward;
 }
 
+// A key's tangents follow from its neighbours, a segment's arcs from the tangents at its ends, the
+// distance at a key from every arc before it, and a graph point's handles from its neighbours'
+// times and distances. So what precedes the first change stays as the last rebuild left it, and
+// the result is the same as from nothing.
 void RebuildHorizontalPath(HorizontalPath& path) {
   if (path.Empty()) return;
-  ComputeHorizontalTangents(path);
-  MeasureArcs(path);
-  std::vector<GraphPoint>& points = path.graph.EditPoints();
-  for (int i = 0; i < path.Count(); ++i) {
-    HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
+  std::vector<GraphPoint>& points = path.graph.RewritePoints();
+  const RouteChange change = FirstChanges(path, points);
+  if (change.reshaped) {
+    TangentsFrom(path, change.firstLength);
+    MeasureArcsFrom(path, change.firstSegment);
   }
-  ComputeHorizontalGraphHandles(path);
+  SetGraphLengths(path, points, change);
+  HandlesFrom(path, points, change.firstHandle);
+  MarkInnerLocks(path, points);
+  RememberMeasure(path, points, change);
 }
 
 bool HorizontalPathIsMeasured(const HorizontalPath& path) {
@@ -133,26 +233,12 @@ bool HorizontalPathIsMeasured(const HorizontalPath& path) {
   return path.graph.U(last) == length;
 }
 
-void ComputeHorizontalTangents(HorizontalPath& path) {
-  const int last = path.Count() - 1;
-  if (last < 1) return;
-  HorizontalKey& start = path.keys.front();
-  HorizontalKey& end = path.keys.back();
-  SetGroundPoint(start.outTangent, start.position + Chord(path, 0, 1) / 3);
-  SetGroundPoint(end.inTangent, end.position - Chord(path, last - 1, last) / 3);
-  for (int i = 1; i < last; ++i) SetInnerTangents(path, i);
-}
+void ComputeHorizontalTangents(HorizontalPath& path) { TangentsFrom(path, 0); }
 
 void ComputeHorizontalGraphHandles(HorizontalPath& path) {
   std::vector<GraphPoint>& points = path.graph.EditPoints();
-  const int last = path.Count() - 1;
-  for (int i = 0; i <= last; ++i) {
-    const bool inner = 0 < i && i < last;
-    const double pace = inner ? PaceAt(path, i) : 0;
-    points[i].prv = PaceHandle(points[i], points[std::max(i - 1, 0)], pace);
-    points[i].nxt = PaceHandle(points[i], points[std::min(i + 1, last)], pace);
-    if (inner) points[i].locked = BoundsFlight(path.keys[i].state);
-  }
+  HandlesFrom(path, points, 0);
+  MarkInnerLocks(path, points);
 }
 
 void MarkHorizontalLocks(HorizontalPath& path, bool all) {

@@ -43,12 +43,23 @@ void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src);
 struct ArcSample {
   float u = 0;       ///< Curve parameter: key index plus fraction.
   float length = 0;  ///< Distance from the start of the route.
+
+  bool operator==(const ArcSample&) const = default;
 };
 
 inline constexpr int kArcSamplesPerSegment = 30;
 
+/// What the last rebuild of a route left, so that the next one can begin where the keys or their
+/// times first differ from it. Laying a route key by key then costs no more than the new keys.
+struct RouteMeasure {
+  std::vector<HorizontalKey> keys;  ///< With their tangents as the rebuild set them.
+  std::vector<double> lengthAtKey;  ///< Distance travelled at each key, before it was rounded.
+  std::vector<GraphPoint> points;   ///< Frames, lengths and handles of the graph.
+};
+
 struct HorizontalPath : KeyList<HorizontalKey, CopyHorizontalKey> {
   std::vector<ArcSample> arcSamples;  ///< Derived; ends one sample short of the last key.
+  RouteMeasure measure;               ///< Derived, and only ever compared with the keys.
 };
 
 inline constexpr auto& InsertHorizontalKey = InsertKey<HorizontalPath>;

@@ -74,6 +74,11 @@ std::vector<GraphPoint>& TimingGraph::EditPoints() {
   return points_;
 }
 
+std::vector<GraphPoint>& TimingGraph::RewritePoints() {
+  renumbered_ = false;
+  return points_;
+}
+
 void SetGraphPointFrame(TimingGraph& graph, int i, TimeValue frame) {
   if (0 <= i && i < graph.Count() && graph.Frame(i) != frame) graph.EditPoints()[i].frame = frame;
 }

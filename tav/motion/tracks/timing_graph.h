@@ -69,6 +69,10 @@ class TimingGraph {
   /// renumbered; the reference is good until the next insertion, deletion or renumbering.
   std::vector<GraphPoint>& EditPoints();
 
+  /// The same, for a caller that goes on to set the u and both handles of every point: what a
+  /// renumbering would have put there is not worked out first.
+  std::vector<GraphPoint>& RewritePoints();
+
  private:
   friend void InitTimingGraph(TimingGraph&);
   friend void RenumberGraph(TimingGraph&);

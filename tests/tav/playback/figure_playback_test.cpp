@@ -178,8 +178,9 @@ TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
   master.BodyNode()->AttachChild(*rider.BodyNode());
   driver.RealTime(false);
   playback.Start(master, PlaybackDrawing::kViewport);
-  EXPECT_FALSE(playback.Playing());  // Nothing steps it without the motion page.
+  EXPECT_TRUE(playback.Playing());  // The motion page's timer steps it.
   EXPECT_THAT(playback.Masters(), testing::ElementsAre(&master, &third));
+  playback.Stop(master);
   driver.New();
   EXPECT_TRUE(playback.Masters().empty());
 }

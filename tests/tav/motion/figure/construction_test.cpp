@@ -171,6 +171,23 @@ TEST(PartMatrix, NodesLieAtTheirJointsInHostAxes) {
   EXPECT_THAT(origin(BodyPart::kHeadEnd, 0), IsNear(Point3{300, 400, 379}, tolerance));
 }
 
+// A straight spine of 104 stands on a base 7 over the body; a neck link is 10, and without one the
+// head is lifted by 8.
+TEST(PartMatrix, HeadSitsOnTheNeckOrAboveTheSpineAndMarkersGrowWithTheHips) {
+  for (const auto& [neck, lift] : {std::pair{0, 8.f}, {1, 10.f}}) {
+    FigureRecord figure = Shape{.height = 363.f + 10 * neck, .neck = neck}.At();
+    const Vec4 body = figure.bodyMatrix.Origin();
+    EXPECT_THAT(figure.head.frame.Origin(), IsNear(body + Vec4{0, 7 + 104 + lift, 0}, 1e-3f));
+  }
+
+  FigureRecord figure = Shape{}.At({30, 40, 0});
+  const Vec4 root = figure.hostMatrix.Origin();
+  figure.pelvisSize[kHipHalfWidth] = 40;
+  AniUpdateHostRootMatrix(figure);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(Vec4Length(figure.hostMatrix[axis]), 2, 1e-6);
+  EXPECT_EQ(figure.hostMatrix.Origin(), root);
+}
+
 TEST(PartMatrix, LinkThatDoesNotExistLeavesTheOutputUntouched) {
   const FigureRecord figure = Shape{}.At();
   const Mat4 untouched = Scaling(7, 7, 7);

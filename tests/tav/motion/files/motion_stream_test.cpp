@@ -153,6 +153,18 @@ TEST(MotionStream, AFailedWriteIsReportedAndSparesTheOldFile) {
   EXPECT_FALSE(stream.CloseWrite());
 }
 
+TEST(MotionStream, TellsScansAndReadsAsTheCLibraryReportsThem) {
+  EXPECT_EQ(MotionStream::ScanResultStatus(-1), StreamEnd);
+  EXPECT_EQ(MotionStream::ScanResultStatus(1), StreamOk);
+  EXPECT_EQ(MotionStream::ScanResultStatus(0), StreamError);
+  MotionStream stream = Reading("7");
+  EXPECT_EQ(stream.ReadResultStatus(0), StreamError);  // A short read with data left.
+  int seven = 0;
+  stream.ReadInt(seven);
+  EXPECT_EQ(stream.ReadResultStatus(0), StreamEnd);
+  EXPECT_EQ(stream.ReadResultStatus(1), StreamOk);
+}
+
 TEST(PlainText, SpellsYesAndNoAsLetters) {
   const ScratchFile file;
   MotionStream stream;

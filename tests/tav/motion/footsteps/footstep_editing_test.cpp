@@ -204,6 +204,13 @@ TEST(FootstepSequence, HeadingsTurnTheShortWayHoweverLarge) {
   EXPECT_NEAR(seq[0].dir, 3, 1e-5);
   EXPECT_NEAR(seq[1].dir, 3.2831855, 1e-5);
   for (int i = 1; i < 5; ++i) EXPECT_LE(std::abs(seq[i].dir - seq[i - 1].dir), 3.1416f);
+
+  // Near the heading before it, a heading moves by whole float turns and nothing else.
+  seq[0].dir = 3;
+  seq[1].dir = -3;
+  FootWrapHeadings(seq);
+  EXPECT_EQ(seq[0].dir, 3);
+  EXPECT_EQ(seq[1].dir, -3.0f + 6.2831855f);
 }
 
 TEST(FootstepSequence, SnappingRoundsHalvesUpOnce) {

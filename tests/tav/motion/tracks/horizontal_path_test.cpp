@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -69,6 +70,9 @@ TEST(HorizontalPath, MeetsEveryKeyButTheLastAndStaysFinite) {
     for (TimeValue time = -kGap; time < 7 * kGap; time += 37) {
       Vec4 velocity;
       ASSERT_LT(HorizontalVelocityAt(path, time, velocity), length) << time;
+      // The distance travelled never shrinks, but for the rounding of a flat stretch.
+      const float travelled = GraphUAtFrame(path.graph, time);
+      ASSERT_GE(GraphUAtFrame(path.graph, time + 37), travelled * (1 - 1e-6f)) << time;
     }
     BodyRotPath turning = Turning(path, 0);
     ComputeBodyRotLean(path, turning, 200);
@@ -81,6 +85,58 @@ TEST(HorizontalPath, StartsAtRestAndStopsTwoSamplesShort) {
   EXPECT_NEAR(path.graph.U(1), 30, 1e-3);
   EXPECT_NEAR(HorizontalPointAtFrame(path, kGap / 4).x, 30 * 5 / 32.0, 1e-3);  // 3t² - 2t³.
   EXPECT_NEAR(HorizontalPointAtFrame(path, kGap).x, 28, 1e-3);
+}
+
+// A rebuild begins where the keys first differ from those of the last one; what it gives must not
+// tell the two apart.
+TEST(HorizontalPath, ARebuildAfterAnyEditGivesWhatOneFromNothingGives) {
+  std::mt19937 random(5);
+  const auto pick = [&](int n) { return static_cast<int>(random() % n); };
+  const auto key = [&] {
+    const auto coordinate = [&] { return static_cast<float>(pick(20) * 10 - 100); };
+    return HorizontalKey{.position = {coordinate(), 0, coordinate()},
+                         .state = FootState{pick(8) - 3}};  // Outside -2..3 the tangents stay.
+  };
+  HorizontalPath path, clip = Route({{0, 0}, {30, 0}});
+  for (int round = 0; round < 600; ++round) {
+    const int index = path.Empty() ? 0 : pick(path.Count());
+    switch (path.Empty() ? 0 : pick(9)) {
+      case 0:
+      case 1:
+      case 2:
+        InsertKeyInOrder(path, key(), GraphLastFrame(path.graph) + kGap * (1 + pick(3)));
+        break;
+      case 3:
+        InsertKeyInOrder(path, key(), pick(40) * kGap / 4);
+        break;
+      case 4:
+      case 5:
+        DeleteHorizontalKey(path, index);
+        break;
+      case 6:
+        path.keys[index].position.z += 10;
+        path.keys[pick(path.Count())].state = key().state;
+        break;
+      case 7: {  // Keys may come to share a frame, as snapping can make them.
+        const TimeValue low = index > 0 ? path.Frame(index - 1) : 0;
+        const TimeValue high = index + 1 < path.Count() ? path.Frame(index + 1) : low + kGap;
+        SetGraphPointFrame(path.graph, index, low + pick(high - low + 1));
+        MarkHorizontalLocks(path, /*all=*/true);
+        break;
+      }
+      default:
+        SpliceHorizontalPathAt(clip, path, path.Frame(index), {5, 0, 5});
+    }
+    HorizontalPath fresh;
+    fresh.keys = path.keys;
+    fresh.graph = path.graph;
+    RebuildHorizontalPath(path);
+    RebuildHorizontalPath(fresh);
+    if (path.Empty()) continue;  // Nothing is built; the old table stays.
+    ASSERT_EQ(path.keys, fresh.keys) << round;
+    ASSERT_EQ(path.arcSamples, fresh.arcSamples) << round;
+    for (int i = 0; i < path.Count(); ++i) ASSERT_EQ(path.graph.Point(i), fresh.graph.Point(i));
+  }
 }
 
 TEST(HorizontalPath, StaysAtItsOnlyKey) {
@@ -107,6 +163,13 @@ TEST(HorizontalPath, ComesToRestInASharpKinkEvenWhenKeysShareAFrame) {
   for (const int i : {1, 2}) SetGraphPointFrame(path.graph, i, 0);
   RebuildHorizontalPath(path);
   EXPECT_EQ(path.graph.Point(1).nxt.y, path.graph.U(1));
+  // Keys on one frame leave no time between them: the point stays at the key's end of the chord,
+  // drawn in by the full turn there (0.3 of the way back toward key 0).
+  Vec4 point;
+  InterpHorizontalSegment(path, 1, 0, kTouch, 99, point);
+  EXPECT_THAT(point, IsNear(Vec4(3, 0, 15), 1e-4f));
+  InterpHorizontalSegment(path, 1, 0, kLift, 99, point);
+  EXPECT_THAT(point, IsNear(Vec4(10, 0, 50), 1e-4f));
 }
 
 TEST(HorizontalPath, SpliceBeforeTheFirstKeyKeepsNone) {

@@ -124,7 +124,8 @@ TEST(RangeSet, AddingJoinsOnlyWhatTheNewRangeBridges) {
            {{{0, 10}, {20, 30}}, {15, 25}, {{0, 10}, {15, 30}}},
            {{{20, 30}}, {0, 100}, {{20, 30}, {0, 100}}},
            {{{0, 10}, {50, 60}, {12, 14}, {20, 30}}, {5, 25}, {{0, 30}, {50, 60}}},
-           {{{20, 30}, {0, 10}}, {5, 25}, {{0, 30}}}}) {
+           {{{20, 30}, {0, 10}}, {5, 25}, {{0, 30}}},
+           {{{0, 100}, {40, 50}}, {10, 45}, {{0, 100}}}}) {  // Joined, not cut back to 50.
     RangeSet set{c.before};
     AddRangeToSet(set, c.added.first, c.added.second);
     EXPECT_EQ(set.ranges, c.after);

@@ -40,6 +40,9 @@ class RandomTracks : public testing::Test {
       HeadPathKey look{posture.upperQuat};
       look.neck.fill(Number());
       InsertKeyInOrder(head, look, frame);
+      InsertKeyInOrder(pelvis, Number(), frame);
+      InsertKeyInOrder(vertical, {.extension = {Number(), Number()}, .bodyHeight = Number()},
+                       frame);
     }
     FixBodyRotQuatSigns(turning);
     FixLimbPathQuatSigns(limb);
@@ -53,6 +56,8 @@ class RandomTracks : public testing::Test {
   BodyRotPath turning;
   LimbPath limb;
   HeadPath head;
+  FloatPath pelvis;
+  LegDistPath vertical;
 };
 
 TEST_F(RandomTracks, GiveEachKeyAtItsTime) {
@@ -84,6 +89,15 @@ TEST_F(RandomTracks, GiveEachKeyAtItsTime) {
     EXPECT_THAT(look.quat, IsNear(head.keys[i].quat, 1e-5f));
     EXPECT_EQ(look.neck[5], head.keys[i].neck[5]);
     EXPECT_EQ(look.neck[6], 0);
+
+    float angle = 0;
+    FloatPathSpline(pelvis, u, angle);
+    EXPECT_EQ(angle, pelvis.keys[i]);
+    LegDistKey height;
+    EvalLegDistPath(vertical, height, vertical.Frame(i));
+    EXPECT_EQ(height.bodyHeight, vertical.keys[i].bodyHeight);
+    EXPECT_THAT(height.extension,
+                testing::Pointwise(testing::FloatNear(1e-5f), vertical.keys[i].extension));
   }
 }
 

@@ -1,0 +1,90 @@
+// The undo records of the cross-section editor.
+//
+// They name what they restore by link and place, never by pointer, since the lists and muscles
+// they were made for may since have been rebuilt; what is gone by then is skipped. The editor's own
+// selections come back only while it shows the same links.
+
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "host/geom/bit_array.h"
+#include "skin/deform/muscles/link_muscle.h"
+#include "skin/deform/sections/cross_section_list.h"
+#include "skin/undo/skin_restore.h"
+
+namespace vantor::carnelle {
+
+class CrossSectionEditor;
+enum class EditorMode;
+
+/// The edited lists or muscles of a link pair, and the editor's view of them.
+struct EditorSnapshot {
+  int mode = 0;
+  int link = 0;
+  int partner = -1;
+  BitArray linkSections;
+  BitArray partnerSections;
+  BitArray groups;
+  BitArray points;
+  int currentIndex = -1;
+  int currentGroup = -1;
+  /// The link's first and second lists, then the partner's second and first.
+  std::array<CrossSectionList, 4> lists;
+  std::array<std::optional<LinkMuscle>, 2> muscles;
+};
+
+/// Whole lists, or whole muscles, of the link and its child.
+class SectionListRestore final : public SkinRestore<EditorSnapshot> {
+ public:
+  explicit SectionListRestore(CrossSectionEditor& editor);
+  std::size_t Size() const override { return 6224; }
+
+ private:
+  EditorSnapshot Capture() const override;
+  void Apply(const EditorSnapshot& snapshot) override;
+};
+
+/// Where a section or muscle section lies in the tree.
+struct SectionAddress {
+  int link = 0;
+  int list = 0;   ///< For a cross-section.
+  int group = 0;  ///< For a cross-section.
+  int row = 0;
+};
+
+template <typename Section>
+struct PointState {
+  std::optional<SectionAddress> address;
+  std::optional<Section> section;
+  BitArray points;
+};
+
+/// The editor's current cross-section.
+class SectionPointRestore final : public SkinRestore<PointState<CrossSection>> {
+ public:
+  explicit SectionPointRestore(CrossSectionEditor& editor);
+  std::size_t Size() const override { return 424; }
+
+ private:
+  PointState<CrossSection> Capture() const override;
+  void Apply(const PointState<CrossSection>& state) override;
+
+  std::optional<SectionAddress> address_;
+};
+
+/// The editor's current muscle section.
+class MusclePointRestore final : public SkinRestore<PointState<MuscleSection>> {
+ public:
+  explicit MusclePointRestore(CrossSectionEditor& editor);
+  std::size_t Size() const override { return 424; }
+
+ private:
+  PointState<MuscleSection> Capture() const override;
+  void Apply(const PointState<MuscleSection>& state) override;
+
+  std::optional<SectionAddress> address_;
+};
+
+}  // namespace vantor::carnelle

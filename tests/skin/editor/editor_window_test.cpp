@@ -1,0 +1,93 @@
+// The editor worked with the real mouse in the real window.
+
+#include <cmath>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "host/ui/interface.h"
+#include "skin/deform/links/link_tree.h"
+#include "skin/deform/math/angles.h"
+#include "tests/skin/editor/editor_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+using testing::ElementsAre;
+
+/// The skin's points as they are evaluated now.
+std::vector<Point3> PointsOf(app::Driver& driver) {
+  driver.Settle();
+  Node& node = driver.NodeNamed("skin");
+  auto& object = static_cast<TriObject&>(node.EvalObject(driver.Host().GetTime()));
+  return object.GetRenderMesh(0).vertices;
+}
+
+/// The pixel of the section view at this screen angle and radius.
+IPoint2 PixelAt(const CrossSectionEditor& editor, float degrees, float radius) {
+  return editor.sectionGeometry.At(degrees, radius);
+}
+
+TEST_F(EditorTest, OpensOnTheSelectedLinkAndIsSeenInEachModeSmallAndLarge) {
+  CrossSectionEditor& editor = OpenOn(2);
+  EXPECT_EQ(editor.currentLink, 2);
+  EXPECT_EQ(editor.partnerLink, 3);
+  EXPECT_EQ(ActiveEditor, &editor);
+  EXPECT_TRUE(driver.FindDialog(102)->Button(1008).IsChecked());
+  for (const auto& [width, height] : {std::pair{700, 430}, {330, 560}, {300, 240}}) {
+    driver.ResizeDialog(204, width, height);
+    for (const char* mode : {"groups", "sections", "muscles"}) {
+      driver.Click("side", mode);
+      EXPECT_EQ(static_cast<int>(editor.mode), std::string(mode) == "groups"     ? 0
+                                               : std::string(mode) == "sections" ? 1
+                                                                                 : 2);
+      driver.DialogShot(
+          TempPath(std::string("editor_") + mode + "_" + std::to_string(width) + ".png"), 204);
+    }
+    driver.Click("side", "groups");
+  }
+  driver.Click(102, "editor");
+  EXPECT_FALSE(OpenEditor());
+  EXPECT_FALSE(ActiveEditor);
+  EXPECT_FALSE(driver.FindDialog(204));
+}
+
+TEST_F(EditorTest, AKeyClickedAtAnyViewAngleLiesUnderTheMouseAndMovesTheSkin) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "add-key");
+  for (const float view : {0.0f, 37.0f, 200.0f, 300.0f}) {
+    // Turn the view by its handle.
+    driver.Stroke("section", {editor.viewHandle, PixelAt(editor, view, 2.9f)});
+    ASSERT_NEAR(editor.viewAngle, view, 1.0f);
+    const std::vector<Point3> before = PointsOf(driver);
+    const CrossSection kept = *editor.CurrentSection();
+    const IPoint2 click = PixelAt(editor, view + 75, 1.6f);
+    driver.Stroke("section", {click});
+    const CrossSection& section = *editor.CurrentSection();
+    ASSERT_THAT(editor.points.NumberSet(), 1);
+    int key = 0;
+    while (!editor.points[key]) ++key;
+    EXPECT_TRUE(section.IsKey(key));
+    // The key is drawn within 2 pixels of the click's distance from the centre, and at most half
+    // a point step round from it.
+    const IPoint2 drawn = editor.SectionPointPixel(key);
+    const Polar clicked = ToPolar(editor.sectionGeometry, click);
+    const Polar shown = ToPolar(editor.sectionGeometry, drawn);
+    EXPECT_LE(std::abs(shown.radius - clicked.radius) * editor.sectionGeometry.unit, 2.0f);
+    float off = std::fmod(shown.degrees - clicked.degrees + 2 * kFullTurn, kFullTurn);
+    if (off > kHalfTurn) off -= kFullTurn;
+    const float step = kFullTurn / section.PointCount();
+    EXPECT_LE(std::abs(off), step / 2 + 0.5f) << view;
+    EXPECT_NE(PointsOf(driver), before);
+    // One click, one step; undo puts the radii back exactly, and redo the new ones.
+    const CrossSection made = section;
+    driver.Undo();
+    EXPECT_EQ(editor.CurrentSection()->radii, kept.radii);
+    EXPECT_EQ(PointsOf(driver), before);
+    driver.Redo();
+    EXPECT_EQ(editor.CurrentSection()->radii, made.radii);
+  }
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

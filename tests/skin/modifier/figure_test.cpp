@@ -1,0 +1,150 @@
+// A tube round a leg of a walking figure of the figure plug-in, which the skin reaches only
+// through the scene's nodes.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "tests/skin/skin_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+using app::View;
+
+/// From the left hip to above the ankle, inside the leg's segments.
+constexpr Point3 kHip{20.4f, -2, 200};
+constexpr Point3 kAnkle{20.4f, -2, 25};
+constexpr float kLegRadius = 9;
+
+/// The longest that an edge of the mesh becomes, as a multiple of its length at rest. A point
+/// left behind, or thrown out, stretches the edges round it many times over.
+float WorstStretch(const Mesh& mesh, const std::vector<Point3>& points) {
+  float worst = 0;
+  for (const Face& face : mesh.faces) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = face.v[k], b = face.v[(k + 1) % 3];
+      worst = std::max(
+          worst, Distance(points[a], points[b]) / Distance(mesh.vertices[a], mesh.vertices[b]));
+    }
+  }
+  return worst;
+}
+
+class SkinOnFigure : public SkinTest {
+ protected:
+  SkinOnFigure() : SkinTest({.linked = {&SkinModDesc()}, .modules = {"tav"}}) {
+    driver.Create("Tavel");
+    driver.Drag(View::kFront, {}, {0, 0, 381});
+    ImportTube("Leg", TubeObj(kHip, kAnkle, kLegRadius, 36, 12));
+    skin = &ApplySkin();
+    driver.Click(static_cast<int>(Page::kMain), "1004");
+    driver.Press(View::kFront, {0, 0, 212});
+  }
+
+  /// The link of the bone from the figure's body node down to its footsteps node, which runs
+  /// through the middle of the figure.
+  int FootstepsLink() const {
+    for (const Link* link : skin->linkTree->table) {
+      if (link->node && link->node->Name() == "Tavel01 Footsteps") return link->tableIndex;
+    }
+    return 0;
+  }
+
+  /// Switches that link off on the link page, and attaches again from the main page.
+  void SwitchOffFootstepsLink() {
+    SelectLinkAt(View::kFront, {0, 0, 60});
+    ASSERT_TRUE(skin->linkTree->is_selected(FootstepsLink()));
+    driver.Click(static_cast<int>(Page::kLink), "1025");
+    driver.Level(0);
+    driver.WhenWaiting([&] { driver.Click(165, "ok"); });
+    driver.Click(static_cast<int>(Page::kMain), "5050");
+  }
+
+  std::vector<Point3> LegJoints() {
+    std::vector<Point3> joints;
+    for (const char* node : {"Tavel01 Left Leg", "Tavel01 Left Leg1", "Tavel01 Left Foot"}) {
+      joints.push_back(driver.NodeNamed(node).GetNodeTM(0).Translation());
+    }
+    return joints;
+  }
+
+  int PointsOnLink(int link) {
+    return static_cast<int>(std::ranges::count(SetOn("Leg", *skin).attachments, link,
+                                               &VertexAttachment::AbsoluteIndex));
+  }
+
+  /// The figure plug-in sets no keys yet from its pages, so the figure is posed as a whole.
+  void Pose(const std::string& node, const std::function<void()>& transform) {
+    driver.Select({node});
+    driver.Center(TransformCenter::kPivot);
+    transform();
+  }
+
+  const Mesh& RestMesh() {
+    return dynamic_cast<TriObject&>(driver.NodeNamed("Leg").GetObject()).GetRenderMesh(0);
+  }
+
+  SkinMod* skin = nullptr;
+};
+
+TEST_F(SkinOnFigure, TheLegFollowsBendsAndStepsWithoutSpikes) {
+  ASSERT_NE(skin->linkTree, nullptr);
+  const std::vector<Point3> rest = RestPointsOf("Leg");
+  // Within 2e-3 of the points' distance from the bone, the error of measuring them on its curve.
+  ExpectUnmovedWithin(PointsOf("Leg", 0), rest, 2e-3f * kLegRadius);
+  // The inside of the thigh lies nearer to the footsteps' bone than to its own, until that bone is
+  // switched off.
+  EXPECT_GT(PointsOnLink(FootstepsLink()), 0);
+  SwitchOffFootstepsLink();
+  EXPECT_EQ(PointsOnLink(FootstepsLink()), 0);
+  ExpectUnmovedWithin(PointsOf("Leg", 0), rest, 2e-3f * kLegRadius);
+
+  const std::vector<std::function<void()>> poses = {
+      [&] { Pose("Tavel01 Left Leg1", [&] { driver.Rotate(app::Axis::kX, 70); }); },
+      [&] { Pose("Tavel01 Left Leg", [&] { driver.Rotate(app::Axis::kX, -40); }); },
+      [&] { Pose("Tavel01", [&] {
+              driver.Move({0, -150, 0});
+            }); },
+  };
+  std::vector<Point3> before = WorldPointsOf("Leg");
+  std::vector<Point3> leg = LegJoints();
+
+  for (std::size_t pose = 0; pose < poses.size(); ++pose) {
+    poses[pose]();
+    const std::vector<Point3> points = WorldPointsOf("Leg");
+    ASSERT_TRUE(std::ranges::all_of(points, [](Point3 p) { return std::isfinite(Length(p)); }));
+    EXPECT_LT(WorstStretch(RestMesh(), points), 2.5f) << "pose " << pose;
+    // The tube lies along the leg, and goes where its joints go.
+    const std::vector<Point3> legNow = LegJoints();
+    ASSERT_GT(FarthestApart(legNow, leg), 10) << "pose " << pose;
+    EXPECT_GT(FarthestApart(points, before), 0.7f * FarthestApart(legNow, leg)) << "pose " << pose;
+    before = points;
+    leg = legNow;
+  }
+}
+
+TEST_F(SkinOnFigure, DeletingTheFigureOrOneOfItsNodesIsSafeAndUndone) {
+  SwitchOffFootstepsLink();
+  Pose("Tavel01 Left Leg1", [&] { driver.Rotate(app::Axis::kX, 70); });
+  const std::vector<Point3> bent = WorldPointsOf("Leg");
+  for (const std::string node : {"Tavel01 Left Foot", "Tavel01"}) {
+    driver.Select({node});
+    driver.Delete();
+    EXPECT_EQ(skin->linkTree, nullptr) << node;
+    EXPECT_EQ(PointsOf("Leg"), RestPointsOf("Leg"));
+    driver.Undo();
+    ASSERT_NE(skin->linkTree, nullptr) << node;
+    for (int slot = 0; slot < skin->NumRefs(); ++slot) {
+      const auto* target = dynamic_cast<const Node*>(skin->GetReference(slot));
+      EXPECT_TRUE(!target || target->InScene()) << slot;
+    }
+    EXPECT_LE(FarthestApart(WorldPointsOf("Leg"), bent), 1e-4f) << node;
+    driver.Redo();
+    EXPECT_EQ(skin->linkTree, nullptr);
+    driver.Undo();
+  }
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

@@ -1,0 +1,157 @@
+// The modifier and its objects' attachments in the scene file.
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "host/app/user_error.h"
+#include "tests/skin/skin_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+std::vector<std::byte> BytesOf(const ISave& save) { return save.Bytes(); }
+
+class SceneFile : public SkinTest {};
+
+TEST_F(SceneFile, ASkinnedTubeComesBackAttachedAndFollowing) {
+  SkinMod& skin = SkinnedTube();
+  // Settings that only the links' own chunks hold.
+  driver.Level(1);
+  SelectLinkAt(75);
+  ASSERT_TRUE(skin.linkTree->is_selected(3));
+  driver.Set(103, "1017", 1.75);
+  driver.Set(103, "1018", 0.9);
+  driver.Set(103, "1020", 0.3);
+  driver.Click(103, "1030");
+  KeyTurn("Bone2", 10, 50);
+  const std::vector<Point3> bent = PointsOf("Tube", 10);
+  const std::vector<Point3> standing = PointsOf("Tube", 0);
+  const std::vector<VertexAttachment> attached = SetOn("Tube", skin).attachments;
+  const Link saved = *skin.LinkAt(3);
+  driver.Save(TempPath("skinned.vtr"));
+
+  driver.New();
+  driver.Open(TempPath("skinned.vtr"));
+  SkinMod& loaded = SkinOf(driver.NodeNamed("Tube"));
+  ASSERT_NE(loaded.linkTree, nullptr);
+  EXPECT_EQ(loaded.NumRefs(), 4);
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_EQ(loaded.GetReference(slot), &driver.NodeNamed("Bone" + std::to_string(slot)));
+  }
+  const Link& link = *loaded.LinkAt(3);
+  EXPECT_EQ(link.radialScale, saved.radialScale);
+  EXPECT_EQ(link.blendRange, saved.blendRange);
+  EXPECT_EQ(link.blendBias, saved.blendBias);
+  EXPECT_EQ(link.paramFlags, saved.paramFlags);
+  EXPECT_TRUE(link.paramFlags.Has(ParamFlag::kPreserveVolume));
+
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 10), bent), 1e-4f);
+  const AttachmentSet& set = SetOn("Tube", loaded);
+  EXPECT_EQ(set.treeStamp, loaded.linkTree->stamp);
+  EXPECT_TRUE(SameAttachments(set.attachments, attached));
+  EXPECT_LE(FarthestApart(PointsOf("Tube", 0), standing), 1e-4f);
+}
+
+TEST_F(SceneFile, ACutFileIsRefusedAtEveryLength) {
+  SkinnedTube();
+  PointsOf("Tube");
+  driver.Save(TempPath("whole.vtr"));
+  std::ifstream in(TempPath("whole.vtr"), std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(whole.size(), 1000u);
+  for (const double part : {0.1, 0.5, 0.8, 0.95, 0.999}) {
+    const auto length = static_cast<std::size_t>(part * static_cast<double>(whole.size()));
+    const auto cut = TempPath("cut.vtr");
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, length);
+    EXPECT_THROW(driver.Open(cut), app::UserError) << length << " of " << whole.size();
+  }
+  driver.Open(TempPath("whole.vtr"));
+  EXPECT_NE(SkinOf(driver.NodeNamed("Tube")).linkTree, nullptr);
+}
+
+// The chunks alone, read back into a fresh modifier.
+class ModifierChunks : public SkinTest {
+ protected:
+  IOResult LoadInto(SkinMod& skin, const std::vector<std::byte>& bytes) {
+    ILoad load(bytes);
+    return skin.Load(load);
+  }
+  std::vector<std::byte> Saved(SkinMod& skin) {
+    ISave save;
+    EXPECT_EQ(skin.Save(save), IOResult::kOk);
+    return BytesOf(save);
+  }
+};
+
+TEST_F(ModifierChunks, AModifierWithoutATreeComesBackWithout) {
+  SkinMod empty;
+  empty.keyPoints = 6;
+  empty.sectionPoints = 42;
+  SkinMod loaded;
+  ASSERT_EQ(LoadInto(loaded, Saved(empty)), IOResult::kOk);
+  EXPECT_EQ(loaded.linkTree, nullptr);
+  EXPECT_EQ(loaded.keyPoints, 6);
+  EXPECT_EQ(loaded.sectionPoints, 42);
+  EXPECT_EQ(loaded.NumRefs(), 0);
+}
+
+TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {
+  const auto spoil = [](auto field, int value) {
+    return [field, value](SkinMod& skin) { skin.*field = value; };
+  };
+  const std::vector<std::function<void(SkinMod&)>> spoilers = {
+      spoil(&SkinMod::keyPoints, 0),        spoil(&SkinMod::keyPoints, -4),
+      spoil(&SkinMod::sectionIntervals, 0), spoil(&SkinMod::sectionPoints, 0),
+      spoil(&SkinMod::sectionPoints, 9999), spoil(&SkinMod::refCount, -1),
+      spoil(&SkinMod::refCount, 1 << 20),
+  };
+  for (std::size_t i = 0; i < spoilers.size(); ++i) {
+    SkinMod spoilt;
+    spoilers[i](spoilt);
+    SkinMod loaded;
+    EXPECT_NE(LoadInto(loaded, Saved(spoilt)), IOResult::kOk) << "case " << i;
+  }
+}
+
+TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  SkinModData& data = *DataOf(*driver.NodeNamed("Tube").ContextOf(skin));
+
+  // An object that was never evaluated has no set: its 0x2501 is empty.
+  SkinModData bare;
+  ISave bareSave;
+  ASSERT_EQ(skin.SaveObjectData(bareSave, bare), IOResult::kOk);
+  std::unique_ptr<LocalModData> fromBare;
+  ILoad bareLoad(bareSave.Bytes());
+  ASSERT_EQ(skin.LoadObjectData(bareLoad, fromBare), IOResult::kOk);
+  EXPECT_EQ(static_cast<SkinModData&>(*fromBare).attachmentSet, nullptr);
+
+  ISave save;
+  ASSERT_EQ(skin.SaveObjectData(save, data), IOResult::kOk);
+  std::unique_ptr<LocalModData> whole;
+  ILoad wholeLoad(save.Bytes());
+  ASSERT_EQ(skin.LoadObjectData(wholeLoad, whole), IOResult::kOk);
+  EXPECT_TRUE(SameAttachments(static_cast<SkinModData&>(*whole).attachmentSet->attachments,
+                              data.attachmentSet->attachments));
+
+  // Claiming more points than there are attachments.
+  ISave short_;
+  short_.BeginChunk(0x2504);
+  short_.WriteChunk(0x2501, skin.linkTree->stamp, std::int32_t{5});
+  short_.WriteChunk(0x2502, Matrix3{});
+  for (int point = 0; point < 4; ++point) {
+    short_.BeginChunk(0x2503);
+    ASSERT_EQ(data.attachmentSet->attachments[point].Save(short_), IOResult::kOk);
+    short_.EndChunk();
+  }
+  short_.EndChunk();
+  std::unique_ptr<LocalModData> fromShort;
+  ILoad shortLoad(short_.Bytes());
+  EXPECT_NE(skin.LoadObjectData(shortLoad, fromShort), IOResult::kOk);
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

@@ -1,0 +1,193 @@
+// Carrying the settings of links from one skin to another through a settings file.
+
+#include <fstream>
+#include <iterator>
+
+#include "host/scene/hold.h"
+#include "tests/skin/skin_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+constexpr int kMatchDialog = 185;
+constexpr Point3 kTwinOffset{0, 100, 0};
+
+class SettingsFile : public SkinTest {
+ protected:
+  /// Two chains, each with its own skinned tube; the twin lies beside the first.
+  SettingsFile() {
+    chain = MakeChain();
+    twinChain = MakeChain("Twin");
+    for (Node* joint : twinChain) {
+      if (!joint->Parent())
+        joint->SetNodeTM(0, joint->GetNodeTM(0) * TranslationMatrix(kTwinOffset));
+    }
+    ImportTube();
+    skin = &ApplySkin();
+    PickRoot(*chain[0]);
+    ImportTube("TwinTube", TubeObj(kTwinOffset, kTwinOffset + Point3{kTubeLength, 0, 0}));
+    twin = &ApplySkin();
+    PickRoot(*twinChain[0]);
+  }
+
+  /// Gives links of the first skin other settings, through its pages.
+  void EditFirstSkin() {
+    driver.Select({"Tube"});
+    driver.Panel(app::PanelTab::kModify);
+    SelectLinkAt(75);
+    driver.Set(103, "1017", 1.6);
+    driver.Set(103, "1015", 1.4);
+    driver.Set(164, "1059", 0.3);
+    SelectLinkAt(45);
+    driver.Set(103, "1018", 1.2);
+    driver.Set(103, "1009", 0.4);
+    driver.Level(0);
+  }
+
+  void Edit(const std::string& tube) {
+    driver.Select({tube});
+    driver.Panel(app::PanelTab::kModify);
+    driver.Level(0);
+  }
+
+  void WriteFrom(const std::string& tube, const std::filesystem::path& file) {
+    Edit(tube);
+    driver.WhenWaiting([=, this] { driver.File(file); });
+    driver.Click(static_cast<int>(Page::kMain), "5041");
+  }
+
+  /// Reads onto the twin, and in the matching dialog does `match`.
+  void ReadOntoTwin(const std::filesystem::path& file, std::function<void()> match) {
+    Edit("TwinTube");
+    Read(file, std::move(match));
+  }
+  void Read(const std::filesystem::path& file, std::function<void()> match) {
+    driver.WhenWaiting([=, this] { driver.File(file); });
+    driver.WhenWaiting(std::move(match));
+    driver.Click(static_cast<int>(Page::kMain), "5040");
+  }
+
+  std::vector<Point3> TwinPointsShifted(float frame) {
+    std::vector<Point3> points = PointsOf("TwinTube", frame);
+    for (Point3& point : points) point -= kTwinOffset;
+    return points;
+  }
+
+  std::vector<Node*> twinChain;
+  SkinMod* skin = nullptr;
+  SkinMod* twin = nullptr;
+};
+
+TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
+  EditFirstSkin();
+  KeyTurn("Bone2", 10, 50);
+  KeyTurn("Twin2", 10, 50);
+  ASSERT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
+  WriteFrom("Tube", TempPath("first.crn"));
+
+  ReadOntoTwin(TempPath("first.crn"), [&] {
+    EXPECT_TRUE(driver.DialogNamed(kMatchDialog).Button(1137).IsEnabled());
+    driver.Click(kMatchDialog, "1137");
+    driver.Click(kMatchDialog, "ok");
+  });
+  for (const float frame : {0.0f, 10.0f}) {
+    EXPECT_LE(FarthestApart(PointsOf("Tube", frame), TwinPointsShifted(frame)), 1e-4f) << frame;
+  }
+  // One step, which takes all of it back.
+  driver.Undo();
+  EXPECT_NE(twin->LinkAt(3)->radialScale, skin->LinkAt(3)->radialScale);
+  EXPECT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
+}
+
+TEST_F(SettingsFile, ALinksSwitchesAndTheRootStayTheSkinsOwn) {
+  driver.Select({"Tube"});
+  SelectLinkAt(45);
+  driver.Click(103, "1026");  // Not smooth.
+  driver.Click(103, "1025");  // Not active.
+  ASSERT_FALSE(skin->LinkAt(2)->continuous);
+  skin->LinkAt(0)->radialScale = 2.5f;  // No page reaches the root's link.
+  WriteFrom("Tube", TempPath("switches.crn"));
+  ReadOntoTwin(TempPath("switches.crn"), [&] {
+    // The root has no parent, and is not listed.
+    EXPECT_EQ(driver.DialogNamed(kMatchDialog).List(1135).Count(), 3);
+    driver.Click(kMatchDialog, "1137");
+    driver.Click(kMatchDialog, "ok");
+  });
+  EXPECT_TRUE(twin->LinkAt(2)->continuous);
+  EXPECT_EQ(twin->LinkAt(2)->state, LinkState::kActive);
+  EXPECT_EQ(twin->LinkAt(0)->radialScale, 1.0f);
+}
+
+TEST_F(SettingsFile, LinksArePairedInTheOrderOfTheTablesNotOfTheClicks) {
+  SkinMod& first = *skin;
+  driver.Select({"Tube"});
+  SelectLinkAt(75);
+  driver.Set(103, "1017", 1.6);
+  WriteFrom("Tube", TempPath("pairs.crn"));
+  // File links 3 and 1 onto skin links 2 and 1, chosen in the other order: 1 takes 1, 2 takes 3.
+  ReadOntoTwin(TempPath("pairs.crn"), [&] {
+    driver.Choose(kMatchDialog, "1135", {2, 0});
+    driver.Choose(kMatchDialog, "1136", {1, 0});
+    driver.Click(kMatchDialog, "ok");
+  });
+  EXPECT_EQ(twin->LinkAt(2)->radialScale, first.LinkAt(3)->radialScale);
+  EXPECT_EQ(twin->LinkAt(1)->radialScale, first.LinkAt(1)->radialScale);
+  EXPECT_EQ(twin->LinkAt(3)->radialScale, 1.0f);
+}
+
+TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
+  WriteFrom("Tube", TempPath("unequal.crn"));
+  ReadOntoTwin(TempPath("unequal.crn"), [&] {
+    driver.Choose(kMatchDialog, "1135", {0, 1});
+    driver.Choose(kMatchDialog, "1136", {0});
+    driver.Click(kMatchDialog, "ok");
+    EXPECT_NE(driver.FindDialog(kMatchDialog), nullptr);
+    EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("as many links")));
+    driver.Click(kMatchDialog, "cancel");
+  });
+  EXPECT_EQ(driver.FindDialog(kMatchDialog), nullptr);
+}
+
+TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
+  EditFirstSkin();
+  WriteFrom("Tube", TempPath("good.crn"));
+  std::ifstream in(TempPath("good.crn"), std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<Point3> before = PointsOf("TwinTube");
+  Edit("TwinTube");
+  const std::string undoName = theHold.UndoName();
+  const std::vector<std::pair<std::string, std::string>> damages = {
+      {"", "not a skin settings file"},
+      {std::string("\x01\x02", 2) + whole.substr(2), "not a skin settings file"},
+      {whole.substr(0, 6), "damaged"},
+      {whole.substr(0, whole.size() / 2), "damaged"},
+      {whole.substr(0, whole.size() - 1), "damaged"},
+  };
+  for (const auto& [bytes, message] : damages) {
+    std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
+    Read(TempPath("bad.crn"), [] {});
+    EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr(message)))
+        << bytes.size() << " bytes";
+    EXPECT_EQ(PointsOf("TwinTube"), before);
+    EXPECT_EQ(theHold.UndoName(), undoName);
+  }
+  // The file dialog offers only files that exist.
+  twin->SetSettingsPath(TempPath("absent.crn"));
+  EXPECT_FALSE(twin->ReadCrnFile());
+  EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("absent.crn")));
+}
+
+TEST_F(SettingsFile, CancellingTheMatchChangesNoLink) {
+  EditFirstSkin();
+  WriteFrom("Tube", TempPath("cancel.crn"));
+  const std::vector<Point3> before = PointsOf("TwinTube");
+  ReadOntoTwin(TempPath("cancel.crn"), [&] {
+    driver.Click(kMatchDialog, "1137");
+    driver.Click(kMatchDialog, "cancel");
+  });
+  EXPECT_EQ(PointsOf("TwinTube"), before);
+  EXPECT_EQ(twin->LinkAt(3)->radialScale, 1.0f);
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

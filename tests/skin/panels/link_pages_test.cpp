@@ -1,0 +1,166 @@
+// The link, falloff, muscle and status pages at the link level, and their undo steps.
+
+#include "host/scene/hold.h"
+#include "tests/skin/skin_fixture.h"
+
+namespace vantor::carnelle {
+namespace {
+
+constexpr int kLinkPage = static_cast<int>(Page::kLink);
+constexpr int kFalloffPage = static_cast<int>(Page::kFalloff);
+constexpr int kMusclePage = static_cast<int>(Page::kMuscle);
+constexpr int kStatusPage = static_cast<int>(Page::kStatus);
+
+class LinkPages : public SkinTest {
+ protected:
+  LinkPages() : skin(SkinnedTube()) {}
+
+  std::string Status() { return driver.DialogNamed(kStatusPage).Text(1165).Text(); }
+  SpinnerControl& Spinner(int page, int id) { return driver.DialogNamed(page).Spinner(id); }
+  ButtonControl& Button(int page, int id) { return driver.DialogNamed(page).Button(id); }
+  Link& LinkNo(int index) { return *skin.LinkAt(index); }
+
+  SkinMod& skin;
+};
+
+TEST_F(LinkPages, TheStatusSaysWhatThePagesActOn) {
+  driver.Level(1);
+  EXPECT_EQ(Status(), "No link selected");
+  EXPECT_FALSE(Spinner(kLinkPage, 1009).IsEnabled());
+  SelectLinkAt(45);
+  EXPECT_EQ(Status(), "Bone2");
+  EXPECT_TRUE(Spinner(kLinkPage, 1009).IsEnabled());
+  driver.Press(app::View::kTop, {75, 0, 0}, {.ctrl = true});
+  EXPECT_EQ(Status(), "Several links");
+  // Undo brings back the selection of one link, and the page shows it.
+  driver.Undo();
+  EXPECT_EQ(Status(), "Bone2");
+  driver.Level(2);
+  EXPECT_EQ(Status(), "Selecting vertices");
+}
+
+TEST_F(LinkPages, ATypedTensionSetsTheJointAtTheLinksEndAndIsUndone) {
+  SelectLinkAt(45);
+  const float before = LinkNo(2).bendTension[kLinkEnd];
+  driver.Set(kLinkPage, "1009", 1.5);
+  // The page shows three times what is stored; the child's start shares the joint.
+  EXPECT_FLOAT_EQ(LinkNo(2).bendTension[kLinkEnd], 0.5f);
+  EXPECT_FLOAT_EQ(LinkNo(3).bendTension[kLinkStart], 0.5f);
+  EXPECT_EQ(theHold.UndoName(), "Link Shape");
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).bendTension[kLinkEnd], before);
+  EXPECT_EQ(LinkNo(3).bendTension[kLinkStart], before);
+  EXPECT_FLOAT_EQ(Spinner(kLinkPage, 1009).Value(), before * 3);
+  driver.Redo();
+  EXPECT_FLOAT_EQ(LinkNo(3).bendTension[kLinkStart], 0.5f);
+}
+
+TEST_F(LinkPages, ADragIsOneStepAndTheSkinFollowsIt) {
+  SelectLinkAt(75);
+  const std::vector<Point3> before = PointsOf("Tube");
+  const float scale = LinkNo(3).radialScale;
+  driver.Spin(kLinkPage, "1017", 40);
+  EXPECT_GT(LinkNo(3).radialScale, scale);
+  EXPECT_GT(FarthestApart(PointsOf("Tube"), before), 0.1f);
+  driver.Undo();
+  EXPECT_EQ(LinkNo(3).radialScale, scale);
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), before), 1e-5f);
+  EXPECT_EQ(theHold.UndoName(), "Select");
+}
+
+TEST_F(LinkPages, ADroppedDragLeavesNoStepAndNoChange) {
+  SelectLinkAt(75);
+  const float scale = LinkNo(3).radialScale;
+  driver.Spin(kLinkPage, "1017", 40, app::DragEnd::kDrop);
+  EXPECT_EQ(LinkNo(3).radialScale, scale);
+  EXPECT_EQ(theHold.UndoName(), "Select");
+}
+
+TEST_F(LinkPages, SeveralSelectedLinksShowBlanksWhereTheyDifferAndTakeOneValue) {
+  SelectLinkAt(45);
+  driver.Set(kLinkPage, "1017", 2);
+  driver.Press(app::View::kTop, {75, 0, 0}, {.ctrl = true});
+  EXPECT_TRUE(Spinner(kLinkPage, 1017).IsIndeterminate());
+  EXPECT_FALSE(Spinner(kLinkPage, 1015).IsIndeterminate());
+  driver.Set(kLinkPage, "1017", 3);
+  EXPECT_EQ(LinkNo(2).radialScale, 3);
+  EXPECT_EQ(LinkNo(3).radialScale, 3);
+  EXPECT_EQ(LinkNo(1).radialScale, 1);
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).radialScale, 2);
+  EXPECT_EQ(LinkNo(3).radialScale, 1);
+}
+
+TEST_F(LinkPages, AFalloffBoundThatPassesTheOtherTakesItAlong) {
+  SelectLinkAt(45);
+  driver.Set(kFalloffPage, "1053", 0.5);
+  driver.Set(kFalloffPage, "1059", 0.8);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0.8f);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 0.8f);
+  EXPECT_FLOAT_EQ(Spinner(kFalloffPage, 1053).Value(), 0.8f);
+  driver.Set(kFalloffPage, "1061", 0.7);
+  driver.Set(kFalloffPage, "1056", 0.2);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeStart), 0.2f);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeEnd), 0.2f);
+  // Undo gives back all six values of the link.
+  for (int step = 0; step < 4; ++step) driver.Undo();
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeStart), 0);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeEnd), 1);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 1);
+}
+
+TEST_F(LinkPages, SwitchesOfTheSelectedLinksTakeNoUndoStep) {
+  SelectLinkAt(45);
+  const std::string step = theHold.UndoName();
+  struct Case {
+    int page;
+    const char* box;
+    bool (*isOn)(const Link&);
+  };
+  for (const auto& [page, box, isOn] :
+       {Case{kLinkPage, "1026", [](const Link& l) { return l.continuous; }},
+        Case{kLinkPage, "1030",
+             [](const Link& l) { return l.paramFlags.Has(ParamFlag::kPreserveVolume); }},
+        Case{kLinkPage, "1031",
+             [](const Link& l) { return l.paramFlags.Has(ParamFlag::kScaleByRatio); }},
+        Case{kFalloffPage, "1122", [](const Link& l) { return l.startPlane.enabled; }},
+        Case{kFalloffPage, "1123", [](const Link& l) { return l.endPlane.enabled; }},
+        Case{kLinkPage, "1025", [](const Link& l) { return l.state == LinkState::kActive; }}}) {
+    const bool was = isOn(LinkNo(2));
+    driver.Click(page, box);
+    EXPECT_NE(isOn(LinkNo(2)), was) << box;
+    EXPECT_EQ(isOn(LinkNo(0)), isOn(skin.linkTree->links[0])) << box;
+    EXPECT_EQ(theHold.UndoName(), step) << box;
+  }
+}
+
+TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
+  SelectLinkAt(45);
+  EXPECT_TRUE(Button(kMusclePage, 1070).IsEnabled());
+  EXPECT_FALSE(Button(kMusclePage, 1071).IsEnabled());
+  // The counts are for the next make only.
+  driver.Set(kMusclePage, "1156", 3);
+  driver.Set(kMusclePage, "1077", 8);
+  EXPECT_FALSE(LinkNo(2).muscle.HasSections());
+  driver.Click(kMusclePage, "1070");
+  ASSERT_TRUE(LinkNo(2).muscle.HasSections());
+  EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
+  EXPECT_FALSE(Button(kMusclePage, 1070).IsEnabled());
+  EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
+  driver.Set(kMusclePage, "1156", 5);
+  EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
+
+  driver.Click(kMusclePage, "1071");
+  EXPECT_FALSE(LinkNo(2).muscle.HasSections());
+  EXPECT_TRUE(Button(kMusclePage, 1070).IsEnabled());
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
+  EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
+  driver.Undo();
+  driver.Undo();
+  EXPECT_FALSE(LinkNo(2).muscle.HasSections());
+}
+
+}  // namespace
+}  // namespace vantor::carnelle

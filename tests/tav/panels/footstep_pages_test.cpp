@@ -1,0 +1,147 @@
+#include "tav/panels/footstep_pages.h"
+
+#include <cmath>
+
+#include "tav/master/footstep_selection.h"
+#include "tav/motion/footsteps/footstep_sequence.h"
+#include "tav/resources/strings.h"
+#include "tests/tav/figure_fixture.h"
+
+namespace vantor::tav {
+namespace {
+
+using app::View;
+
+class FootstepPages : public FigureTest {
+ protected:
+  FootstepPages() {
+    driver.Select({"Hero Footsteps"});
+    driver.Zoom();
+  }
+
+  /// Lays a walk through the dialog, as a person would.
+  void LaySeries(int count) {
+    driver.WhenWaiting([&, count] {
+      driver.Set(204, "count", count);
+      if (!shotFolder.empty()) driver.DialogShot(shotFolder / "several_footsteps.png", 204);
+      driver.Click(204, "ok");
+    });
+    driver.Click(150, "several");
+  }
+
+  FigureMaster& master = MakeFigure();
+  FootstepSequence& steps = master.Figure().steps;
+  std::filesystem::path shotFolder;
+};
+
+/// The part of `d` along the heading `dir`, and across it.
+std::pair<float, float> AlongAndAcross(const Vec4& d, float dir) {
+  const float along = d.x * std::cos(dir) - d.z * std::sin(dir);
+  const float across = d.x * std::sin(dir) + d.z * std::cos(dir);
+  return {along, across};
+}
+
+TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
+  LaySeries(8);
+  ASSERT_EQ(steps.Count(), 8);
+  EXPECT_TRUE(FootCheckScores(steps));
+  const float leg = master.Figure().MinLegLength();
+  const float stride = 0.75f * leg;
+  const float width = 2 * master.Figure().pelvisSize[kHipHalfWidth];
+  const float tolerance = 1e-3f * leg;
+  for (int i = 1; i < steps.Count(); ++i) {
+    EXPECT_NE(steps[i].leg, steps[i - 1].leg) << i;
+    const auto [along, across] = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir);
+    EXPECT_NEAR(along, i == 1 ? 0 : stride, tolerance) << i;
+    EXPECT_NEAR(std::abs(across), width, tolerance) << i;
+    // The left foot is on the figure's left, towards -z when it faces +x.
+    EXPECT_EQ(across < 0, steps[i].leg == kLeft) << i;
+  }
+  EXPECT_EQ(driver.UndoName(), "Create Footsteps");
+
+  driver.Click(148, "make-motion");
+  EXPECT_EQ(driver.UndoName(), "Make Motion for Footsteps");
+  ASSERT_FALSE(FootAnyUnkeyed(steps));
+  TimeValue first = 0, end = 0;
+  ASSERT_TRUE(FootTimeRange(steps, first, end));
+  for (TimeValue t = first; t <= end; t += TicksPerFrame()) {
+    driver.Time(static_cast<float>(t / TicksPerFrame()));
+    const Matrix3 tm = TransformOf("Hero Left Foot");
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 3; ++column) ASSERT_TRUE(std::isfinite(tm[row][column]));
+    }
+  }
+}
+
+TEST_F(FootstepPages, UndoTakesASeriesAwayWhole) {
+  LaySeries(4);
+  ASSERT_EQ(steps.Count(), 4);
+  driver.Undo();
+  EXPECT_EQ(steps.Count(), 0);
+  driver.Redo();
+  EXPECT_EQ(steps.Count(), 4);
+}
+
+TEST_F(FootstepPages, AWalkWhoseDoubleSupportIsTooLongIsRefused) {
+  driver.WhenWaiting([&] {
+    driver.Click(204, "automatic");
+    driver.Set(204, "footstep-time", 23);
+    driver.Set(204, "transition-time", 12);
+    driver.Click(204, "ok");
+    EXPECT_THAT(driver.TakeMessages(),
+                testing::ElementsAre(LoadResString(StringId::kDoubleSupportTooLong)));
+    // Twice the double support passes this check; a stride of 24 frames then leaves 4 for a step.
+    driver.Set(204, "footstep-time", 24);
+    driver.Set(204, "transition-time", 10);
+    driver.Click(204, "ok");
+  });
+  driver.Click(150, "several");
+  EXPECT_THAT(driver.TakeMessages(), testing::IsEmpty());
+  EXPECT_EQ(steps.Count(), 4);
+}
+
+TEST_F(FootstepPages, ASeriesBeyondTheEndOfTimeIsRefusedWithTheFirstThatDoesNotFit) {
+  driver.WhenWaiting([&] {
+    driver.Set(204, "count", 99999999);
+    driver.Click(204, "ok");
+    driver.Click(204, "cancel");
+  });
+  driver.Click(150, "several");
+  const std::vector<std::string> messages = driver.TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].starts_with(LoadResString(StringId::kSeriesStepOverlaps)));
+  EXPECT_TRUE(steps.Empty());
+}
+
+TEST_F(FootstepPages, CancellingTheDialogPutsBackWhatWasChanged) {
+  const GaitSettings before = theGaitSettings;
+  driver.WhenWaiting([&] {
+    driver.Set(204, "count", 12);
+    driver.Set(204, "period", 20);
+    driver.Click(204, "cancel");
+  });
+  driver.Click(150, "several");
+  EXPECT_EQ(steps.Count(), 0);
+  EXPECT_EQ(theGaitSettings.params.walk.stepCount, before.params.walk.stepCount);
+  EXPECT_EQ(theGaitSettings.params.walk.start.period, before.params.walk.start.period);
+  EXPECT_EQ(theGaitSettings.GaitTimings, before.GaitTimings);
+}
+
+TEST_F(FootstepPages, ThePagesAndTheWalkLookRight) {
+  shotFolder = std::filesystem::path(::testing::TempDir()) / "footstep_pages";
+  if (const char* keep = std::getenv("TAV_SHOTS")) shotFolder = keep;
+  std::filesystem::create_directories(shotFolder);
+  driver.DialogShot(shotFolder / "footstep_creation.png", 150);
+  driver.DialogShot(shotFolder / "footstep_operations.png", 148);
+  LaySeries(8);
+  driver.Zoom();
+  driver.Shot(shotFolder / "laid.png", View::kTop);
+  driver.Click(148, "make-motion");
+  driver.Time(40);
+  driver.Shot(shotFolder / "walk.png", View::kPerspective);
+  driver.Select({"Hero Left Hand"});
+  driver.DialogShot(shotFolder / "keyframing.png", 138);
+}
+
+}  // namespace
+}  // namespace vantor::tav

@@ -1,0 +1,110 @@
+#include "tav/panels/keyframing_page.h"
+
+#include "host/scene/dummy_object.h"
+#include "tav/controllers/slave_controller.h"
+#include "tav/panels/ik_pick_mode.h"
+#include "tav/resources/strings.h"
+#include "tests/tav/figure_fixture.h"
+
+namespace vantor::tav {
+namespace {
+
+using app::View;
+using enum BodyPart;
+
+constexpr int kBlendSpinner = 1096;
+constexpr float kPropSize = 8;
+
+class KeyframingPage : public FigureTest {
+ protected:
+  Node& MakeProp(Point3 place) {
+    auto* box = new DummyObject;
+    box->SetBox({{-kPropSize, -kPropSize, -kPropSize}, {kPropSize, kPropSize, kPropSize}});
+    Node& prop = scene.CreateNode(*box, "Prop");
+    prop.SetNodeTM(0, TranslationMatrix(place));
+    return prop;
+  }
+
+  Dialog& Page() { return driver.DialogNamed(138); }
+  std::string FollowName() { return Page().Text(kFollowNameStatus).Text(); }
+  /// A dummy is hit on its edges.
+  Point3 EdgeOfProp() { return nearHand + Point3{kPropSize, 0, 0}; }
+  bool PickModeIsOn() { return &host.GetCommandMode() == &TheIKObjectPickMode(); }
+
+  FigureMaster& master = MakeWalker();
+  /// Above the left hand and within its reach, clear of the figure in the top view.
+  Point3 nearHand = PlaceOf("Hero Left Hand") + Point3{40, 0, 50};
+};
+
+TEST_F(KeyframingPage, ShowsTheFieldsOfTheOneLimbThatIsSelected) {
+  driver.Select({"Hero Right Toe0"});
+  EXPECT_EQ(theKeyframingState.SelectedLimb, kRightLeg);
+  EXPECT_TRUE(Page().Spinner(kBlendSpinner).IsEnabled());
+  EXPECT_EQ(Page().Spinner(kBlendSpinner).Value(), master.Figure().leg[kRight].curpos.weight);
+
+  driver.Select({"Hero Left Finger0", "Hero Right Leg"});
+  EXPECT_EQ(theKeyframingState.SelectedLimb, kLeftArm);
+  EXPECT_FALSE(Page().Spinner(kBlendSpinner).IsEnabled());
+  EXPECT_FALSE(Page().Button(kPickFollowButton).IsEnabled());
+}
+
+TEST_F(KeyframingPage, AnchoringAFootTwiceLeavesItWhereItWas) {
+  driver.Select({"Hero Left Foot"});
+  driver.Time(20);
+  const Matrix3 foot = TransformOf("Hero Left Foot");
+  driver.Click(138, "anchor-left-foot");
+  EXPECT_TRUE(master.Figure().leg[kLeft].ikTarget);
+  driver.Click(138, "anchor-left-foot");
+  EXPECT_FALSE(master.Figure().leg[kLeft].ikTarget);
+  master.InvalidateEvalCache();
+  EXPECT_THAT(TransformOf("Hero Left Foot"), IsNear(foot, kNodeTolerance));
+}
+
+TEST_F(KeyframingPage, APickedObjectIsFollowedUntilEmptySpaceIsPicked) {
+  Node& prop = MakeProp(nearHand);
+  driver.Select({"Hero Left Hand"});
+  driver.Click(138, "pick");
+  EXPECT_TRUE(PickModeIsOn());
+  EXPECT_EQ(driver.Prompt(), LoadResString(StringId::kPickForLeftArmPrompt));
+
+  // Neither the hand itself nor any other part of the figure can be followed.
+  driver.Press(View::kTop, PlaceOf("Hero Head"));
+  EXPECT_EQ(master.FollowNode(kLeftArm), nullptr);
+
+  driver.Press(View::kTop, EdgeOfProp());
+  EXPECT_EQ(master.FollowNode(kLeftArm), &prop);
+  EXPECT_EQ(FollowName(), "Prop");
+  EXPECT_TRUE(PickModeIsOn());
+  EXPECT_TRUE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+
+  driver.Press(View::kTop, nearHand + Point3{400, 400, 0});
+  EXPECT_EQ(master.FollowNode(kLeftArm), nullptr);
+  EXPECT_EQ(FollowName(), "");
+  EXPECT_FALSE(SlaveOf(master.LastNodeOf(kLeftArm))->References(prop));
+
+  driver.Click(138, "pick");
+  EXPECT_FALSE(PickModeIsOn());
+  EXPECT_EQ(driver.Prompt(), "");
+}
+
+TEST_F(KeyframingPage, AHandKeyedWithTheObjectKeepsItsOffsetAsTheObjectMoves) {
+  Node& prop = MakeProp(nearHand);
+  driver.Select({"Hero Left Hand"});
+  driver.Click(138, "pick");
+  driver.Press(View::kTop, EdgeOfProp());
+  driver.Click(138, "pick");
+  ASSERT_EQ(master.FollowNode(kLeftArm), &prop);
+  driver.Time(0);
+  driver.Click(138, "object-space");
+  driver.Set(138, "blend", 1);
+  driver.Click(138, "set-key");
+  const Point3 offset = PlaceOf("Hero Left Hand") - PlaceOf("Prop");
+  const float reachTolerance = 1e-3f * master.Figure().arm[kLeft].limbLength;
+  for (int move = 0; move < 4; ++move) {
+    prop.SetNodeTM(0, TranslationMatrix(PlaceOf("Prop") + Point3{3, -2, 4}));
+    EXPECT_THAT(PlaceOf("Hero Left Hand"), IsNear(PlaceOf("Prop") + offset, reachTolerance));
+  }
+}
+
+}  // namespace
+}  // namespace vantor::tav
