@@ -80,6 +80,9 @@ class FigurePlayback {
   void ForgetMaster(const FigureMaster& master);
   const std::vector<FigureMaster*>& Masters() const { return masters_; }
 
+  /// How the next playback is drawn.
+  PlaybackDrawing drawingChoice = PlaybackDrawing::kPicture;
+
   /// The last picture of the second way of drawing; null before the first.
   const Surface* Picture() const { return buffer_.surface.get(); }
 

@@ -5,6 +5,7 @@
 #include "host/scene/camera_object.h"
 #include "host/ui/viewport.h"
 #include "tav/motion/figure/transforms.h"
+#include "tav/panels/playback_commands.h"
 #include "tav/playback/camera_view.h"
 #include "tav/playback/line_clipping.h"
 #include "tests/tav/figure_fixture.h"
@@ -183,6 +184,39 @@ TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
   playback.Stop(master);
   driver.New();
   EXPECT_TRUE(playback.Masters().empty());
+}
+
+TEST_F(Playback, TheDrawingIsChosenAtOnceAndCancellingTakesTheChoiceBack) {
+  constexpr int kDialog = 213, kViewportRadio = 1116;
+  ASSERT_EQ(playback.drawingChoice, PlaybackDrawing::kPicture);
+  driver.WhenWaiting([&] {
+    driver.Click(kDialog, kViewportRadio);
+    EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);
+    driver.Click(kDialog, "cancel");
+  });
+  ChoosePlaybackDrawing();
+  EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kPicture);
+  driver.WhenWaiting([&] {
+    driver.Click(kDialog, kViewportRadio);
+    driver.Click(kDialog, "ok");
+  });
+  ChoosePlaybackDrawing();
+  EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);
+  playback.drawingChoice = PlaybackDrawing::kPicture;
+}
+
+TEST_F(Playback, WithoutRealTimeThePlayButtonStepsAFrameForEachTickOfThePagesTimer) {
+  constexpr int kMotionPage = 149, kPlayButton = 2055;
+  driver.RealTime(false);
+  driver.Wait(0);
+  host.SetAnimRange({0, 40 * kFrame});
+  host.SetTime(38 * kFrame);
+  driver.Click(kMotionPage, kPlayButton);
+  EXPECT_TRUE(PlaybackPlaying());
+  driver.Wait(4 * 33);  // Frames 39, 40, then 0 and 1.
+  driver.Click(kMotionPage, kPlayButton);
+  EXPECT_FALSE(PlaybackPlaying());
+  EXPECT_EQ(host.GetTime(), kFrame);
 }
 
 }  // namespace
