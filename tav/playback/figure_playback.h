@@ -32,6 +32,7 @@ class Viewport;
 namespace vantor::tav {
 
 class FigureMaster;
+struct PictureLines;
 
 enum class PlaybackDrawing {
   kPicture = 0,   ///< The playback's own projection, into a picture of the viewport's size.
@@ -79,6 +80,9 @@ class FigurePlayback {
   void ForgetMaster(const FigureMaster& master);
   const std::vector<FigureMaster*>& Masters() const { return masters_; }
 
+  /// How the next playback is drawn.
+  PlaybackDrawing drawingChoice = PlaybackDrawing::kPicture;
+
   /// The last picture of the second way of drawing; null before the first.
   const Surface* Picture() const { return buffer_.surface.get(); }
 
@@ -91,6 +95,8 @@ class FigurePlayback {
   void BeginGdiDrawing();
   void DrawGdiFrame(Interface& host, TimeValue t);
   void EndGdiDrawing();
+  static void DrawWindowGrid(GraphicsWindow& window);
+  void DrawGdiGrid(const PictureLines& lines, const Mat4& view) const;
   void PlayInRealTime(Interface& host);
   /// Stops whichever clock runs, and tells `master` and every played figure.
   void Finish(FigureMaster* master);

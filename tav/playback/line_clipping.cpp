@@ -76,6 +76,19 @@ IPoint2 OrthoPixel(const Vec4& p, PictureCenter center) {
   return {ToPixel((double(p.x) + 1) * center.cx), ToPixel((1 - double(p.y)) * center.cy)};
 }
 
+void DrawOrthoLine(Canvas& picture, PictureCenter center, const Vec4& a, const Vec4& b,
+                   const Pen& pen) {
+  picture.Line(OrthoPixel(a, center), OrthoPixel(b, center), pen);
+}
+
+void DrawPerspectiveLine(Canvas& picture, PictureCenter center, const Vec4& a, const Vec4& b,
+                         const Pen& pen) {
+  if (const auto seen = ClipSegment(a, b)) {
+    picture.Line(PerspectivePixel(seen->first, center), PerspectivePixel(seen->second, center),
+                 pen);
+  }
+}
+
 std::optional<std::array<Vec4, 3>> PolygonFirstThree(std::span<const Vec4> points,
                                                      std::span<const int> polygon) {
   if (polygon.empty()) return std::nullopt;

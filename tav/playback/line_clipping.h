@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/geom/pixels.h"
+#include "host/ui/canvas.h"
 #include "tav/motion/math/vec4.h"
 
 namespace vantor::tav {
@@ -32,6 +33,13 @@ PictureCenter PictureCenterOf(int width, int height);
 /// near the eye to divide by counts as a tenth. Far points are held to the reach of a pixel.
 IPoint2 PerspectivePixel(const Vec4& p, PictureCenter center);
 IPoint2 OrthoPixel(const Vec4& p, PictureCenter center);
+
+/// A line of camera space onto a picture, along parallel lines or in perspective; the second is
+/// clipped first, and draws nothing of a line that cannot be seen.
+void DrawOrthoLine(Canvas& picture, PictureCenter center, const Vec4& a, const Vec4& b,
+                   const Pen& pen);
+void DrawPerspectiveLine(Canvas& picture, PictureCenter center, const Vec4& a, const Vec4& b,
+                         const Pen& pen);
 
 /// The first three vertices of a polygon that span a plane: each differs from the one before it
 /// by more than 0.0001 in some coordinate. Nothing for a polygon that shrinks to a line or a point.

@@ -22,6 +22,19 @@
 #include "tav/playback/playback_head.h"
 
 namespace vantor::tav {
+
+/// Lines in camera space onto the picture.
+struct PictureLines {
+  Surface& picture;
+  PictureCenter center;
+  bool perspective;
+
+  void Draw(const Vec4& a, const Vec4& b, const Pen& pen) const {
+    perspective ? DrawPerspectiveLine(picture, center, a, b, pen)
+                : DrawOrthoLine(picture, center, a, b, pen);
+  }
+};
+
 namespace {
 
 constexpr int kGridLines = 21;
@@ -123,7 +136,66 @@ void ForEachVisibleHeadEdge(const Mat4& toCamera, bool perspective, const DrawEd
   }
 }
 
+/// From the world to camera space, as the picture of its own sees it.
+struct PictureView {
+  Mat4 toCamera;
+  bool perspective = true;
+};
+
+/// A camera's view is always drawn in perspective. Nothing for a view that no picture fills.
+std::optional<PictureView> PictureViewOf(Viewport& viewport, TimeValue t) {
+  GraphicsWindow& window = viewport.Graphics();
+  if (Node* camera = viewport.CameraNode()) {
+    const auto* lens = dynamic_cast<const CameraObject*>(&camera->EvalObject(t));
+    if (!lens) return std::nullopt;
+    const std::optional<Mat4> view = CameraViewMatrix(camera->GetNodeTM(t), lens->FieldOfView(),
+                                                      window.Width(), window.Height());
+    if (!view) return std::nullopt;
+    return PictureView{*view, true};
+  }
+  window.SetTransform(Matrix3{});
+  return PictureView{ToMat4(window.GetCameraMatrix()), window.IsPerspective()};
+}
+
+/// Every drawn link of a posed figure; the hips are joined in place of the pelvis.
+void DrawFigureLines(FigureMaster& master, TimeValue t, const PictureView& view,
+                     const PictureLines& lines) {
+  const Pen pen{kWhite};
+  const std::optional<Matrix3> parent = ParentTransform(master, t);
+  std::array<std::optional<Vec4>, kSideCount> hips;
+  for (const DrawnLink& drawn : DrawnLinks(master, false)) {
+    Mat4 m;
+    AniPartMatrix(master.Figure(), drawn.part, drawn.link, m);
+    if (parent) m = m * PlaybackHostMatrix(*parent);
+    m = m * view.toCamera;
+    if (drawn.shape == LinkShape::kHead) {
+      const auto& vertices = ThePlaybackHead().vertices;
+      ForEachVisibleHeadEdge(m, view.perspective, [&](int from, int to) {
+        lines.Draw(TransformPoint(vertices[from], m), TransformPoint(vertices[to], m), pen);
+      });
+      continue;
+    }
+    const auto [a, b] = SegmentOf(master, drawn, t);
+    const Vec4 from = TransformPoint(a, m);
+    lines.Draw(from, TransformPoint(b, m), pen);
+    const bool leg = drawn.part == BodyPart::kLeftLeg || drawn.part == BodyPart::kRightLeg;
+    if (leg && drawn.link == 0) hips[PartSide(drawn.part)] = from;
+  }
+  if (hips[kLeft] && hips[kRight]) lines.Draw(*hips[kLeft], *hips[kRight], pen);
+}
+
 }  // namespace
+
+void FigurePlayback::DrawWindowGrid(GraphicsWindow& window) {
+  window.SetLineColor(kWindowGrid);
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) { window.Line(ToPoint(a), ToPoint(b)); });
+}
+
+void FigurePlayback::DrawGdiGrid(const PictureLines& lines, const Mat4& view) const {
+  ForEachGridLine([&](const Vec4& a, const Vec4& b) {
+    lines.Draw(TransformPoint(a, view), TransformPoint(b, view), *gridPen_);
+  });
+}
 
 bool FigurePlayback::PoseForDrawing(FigureMaster& master, TimeValue t) {
   if (!master.HasFigureRecord() || !AniTestFigureFlag(master.Figure(), FIGF_DISPLAY2)) return false;
@@ -131,6 +203,8 @@ bool FigurePlayback::PoseForDrawing(FigureMaster& master, TimeValue t) {
   return true;
 }
 
+// The viewport and its graphics window are taken afresh for each frame, so there is nothing to
+// hold between frames.
 void FigurePlayback::BeginWindowDrawing() {}
 void FigurePlayback::EndWindowDrawing() {}
 
@@ -142,8 +216,7 @@ void FigurePlayback::DrawWindowFrame(Interface& host, TimeValue t) {
   const Mat4 camera = ToMat4(window.GetCameraMatrix());
   const bool perspective = window.IsPerspective();
   window.BeginFrame();
-  window.SetLineColor(kWindowGrid);
-  ForEachGridLine([&](const Vec4& a, const Vec4& b) { window.Line(ToPoint(a), ToPoint(b)); });
+  DrawWindowGrid(window);
 
   window.SetLineColor(kWhite);
   for (FigureMaster* master : masters_) {
@@ -187,61 +260,18 @@ void FigurePlayback::DrawGdiFrame(Interface& host, TimeValue t) {
   const int width = window.Width(), height = window.Height();
   Toolkit* toolkit = GetToolkit();
   if (!toolkit || !gridPen_ || !background_) return;
-
-  std::optional<Mat4> view;
-  bool perspective = true;
-  if (Node* camera = viewport.CameraNode()) {
-    const auto* lens = dynamic_cast<const CameraObject*>(&camera->EvalObject(t));
-    if (lens) view = CameraViewMatrix(camera->GetNodeTM(t), lens->FieldOfView(), width, height);
-  } else {
-    window.SetTransform(Matrix3{});
-    view = ToMat4(window.GetCameraMatrix());
-    perspective = window.IsPerspective();
-  }
+  const std::optional<PictureView> view = PictureViewOf(viewport, t);
   if (!view) return;  // No picture can be made of this view.
 
   if (!buffer_.surface || buffer_.width != width || buffer_.height != height) {
     buffer_ = {toolkit->CreateSurface(width, height), width, height};
   }
   Surface& picture = *buffer_.surface;
-  const PictureCenter center = PictureCenterOf(width, height);
-  const auto line = [&](const Vec4& a, const Vec4& b, const Pen& pen) {
-    if (!perspective) return picture.Line(OrthoPixel(a, center), OrthoPixel(b, center), pen);
-    if (const auto seen = ClipSegment(a, b)) {
-      picture.Line(PerspectivePixel(seen->first, center), PerspectivePixel(seen->second, center),
-                   pen);
-    }
-  };
-
+  const PictureLines lines{picture, PictureCenterOf(width, height), view->perspective};
   picture.Clear(background_->color);
-  ForEachGridLine([&](const Vec4& a, const Vec4& b) {
-    line(TransformPoint(a, *view), TransformPoint(b, *view), *gridPen_);
-  });
-  const Pen figurePen{kWhite};
+  DrawGdiGrid(lines, view->toCamera);
   for (FigureMaster* master : masters_) {
-    if (!PoseForDrawing(*master, t)) continue;
-    const std::optional<Matrix3> parent = ParentTransform(*master, t);
-    std::array<std::optional<Vec4>, kSideCount> hips;
-    for (const DrawnLink& drawn : DrawnLinks(*master, false)) {
-      Mat4 m;
-      AniPartMatrix(master->Figure(), drawn.part, drawn.link, m);
-      if (parent) m = m * PlaybackHostMatrix(*parent);
-      m = m * *view;
-      if (drawn.shape == LinkShape::kHead) {
-        const auto& vertices = ThePlaybackHead().vertices;
-        ForEachVisibleHeadEdge(m, perspective, [&](int from, int to) {
-          line(TransformPoint(vertices[from], m), TransformPoint(vertices[to], m), figurePen);
-        });
-        continue;
-      }
-      const auto [a, b] = SegmentOf(*master, drawn, t);
-      const Vec4 from = TransformPoint(a, m), to = TransformPoint(b, m);
-      line(from, to, figurePen);
-      const bool hip = drawn.link == 0 &&
-                       (drawn.part == BodyPart::kLeftLeg || drawn.part == BodyPart::kRightLeg);
-      if (hip) hips[PartSide(drawn.part)] = from;
-    }
-    if (hips[kLeft] && hips[kRight]) line(*hips[kLeft], *hips[kRight], figurePen);
+    if (PoseForDrawing(*master, t)) DrawFigureLines(*master, t, *view, lines);
   }
   viewport.Present(picture);
 }

@@ -7,7 +7,7 @@
 #include "tav/controllers/footstep_controller.h"
 #include "tav/master/figure_master.h"
 #include "tav/resources/strings.h"
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 
 namespace vantor::tav {
 namespace {

@@ -58,6 +58,20 @@ std::vector<Block> BlocksOf(const FootstepSequence& steps, int leg, const Rect& 
 
 bool Inside(const Rect& outer, const Rect& inner) { return outer.Contains(inner); }
 
+/// The flights after the footsteps, as boxes across `band`, each with the footstep before it.
+std::vector<Block> FlightsOf(const FootstepSequence& steps, const Rect& band,
+                             const TimeAxis& time) {
+  std::vector<Block> flights;
+  const TimeValue frame = GetTicksPerFrame();
+  for (int step = 0; step + 1 < steps.Count(); ++step) {
+    TimeValue start = 0, end = 0;
+    int next = 0;
+    if (!FootSpanAfterStep(steps, step, start, end, next)) continue;
+    flights.push_back({step, {time.X(start), band.top, time.X(end + frame) + 1, band.bottom}});
+  }
+  return flights;
+}
+
 class StepChartPainter {
  public:
   StepChartPainter(Canvas& canvas, const FootstepSequence& steps,
@@ -176,17 +190,12 @@ class StepChartPainter {
   void PaintFlights() {
     const std::unique_ptr<Surface> pattern =
         Resources() ? Resources()->LoadBitmap(kFlightPattern) : nullptr;
-    const TimeValue frame = GetTicksPerFrame();
-    for (int step = 0; step + 1 < steps_.Count(); ++step) {
-      TimeValue start = 0, end = 0;
-      int next = 0;
-      if (!FootSpanAfterStep(steps_, step, start, end, next)) continue;
-      const Rect box{time_.X(start), bands_.middle.top, time_.X(end + frame) + 1,
-                     bands_.middle.bottom};
-      if (steps_.freeform[step]) {
-        canvas_.Rectangle(box, kNoPen, Brush{kFlightOutline, Brush::Style::kSolid, pattern.get()});
+    for (const Block& flight : FlightsOf(steps_, bands_.middle, time_)) {
+      if (steps_.freeform[flight.step]) {
+        canvas_.Rectangle(flight.box, kNoPen,
+                          Brush{kFlightOutline, Brush::Style::kSolid, pattern.get()});
       } else {
-        canvas_.Rectangle(box, Pen{kFlightOutline}, kNoBrush);
+        canvas_.Rectangle(flight.box, Pen{kFlightOutline}, kNoBrush);
       }
     }
   }
@@ -203,6 +212,59 @@ class StepChartPainter {
   const Interval window_;
   const StepBands& bands_;
 };
+
+/// A hit test's question, and the answers so far.
+struct StepHits {
+  TrackHits& hits;
+  const Rect& box;
+  Flags<TrackHitFlag> flags;
+
+  IPoint2 Center() const { return box.Center(); }
+  bool IsClick() const { return box.Width() <= kClickSize && box.Height() <= kClickSize; }
+  /// True when the test is to stop.
+  bool Add(int step, int kind) {
+    hits.push_back({step, kind});
+    return flags.Has(TrackHitFlag::kFirstHit);
+  }
+};
+
+// A click takes the flight under it; a box, those that it holds whole.
+void HitFlights(StepHits& query, const FootstepSequence& steps, const StepBands& bands,
+                const TimeAxis& time) {
+  if (query.flags.Has(TrackHitFlag::kSelectedOnly)) return;
+  const IPoint2 center = query.Center();
+  if (query.IsClick() && (center.y < bands.middle.top || center.y >= bands.middle.bottom)) return;
+  for (const Block& flight : FlightsOf(steps, bands.middle, time)) {
+    const bool taken = query.IsClick() ? center.x >= flight.box.left && center.x < flight.box.right
+                                       : Inside(query.box, flight.box);
+    if (taken && query.Add(flight.step, 0)) return;
+  }
+}
+
+// A click takes the end of a block that it is nearest to, or the whole; a box, whole blocks.
+void HitBlocks(StepHits& query, const FootstepSequence& steps, const StepBands& bands,
+               const TimeAxis& time, Interval window) {
+  const IPoint2 center = query.Center();
+  const bool click = query.IsClick();
+  for (const int leg : {kLeft, kRight}) {
+    const Rect& band = leg == kLeft ? bands.leftHit : bands.rightHit;
+    if (click && (center.y < band.top || center.y >= band.bottom)) continue;
+    for (const Block& block : BlocksOf(steps, leg, band, time, window)) {
+      const bool selected = steps.Selected(block.step);
+      if (query.flags.Has(TrackHitFlag::kSelectedOnly) && !selected) continue;
+      if (!click && query.flags.Has(TrackHitFlag::kUnselectedOnly) && selected) continue;
+      const int right = block.box.right - 1;
+      if (click) {
+        if (center.x < block.box.left || center.x > right) continue;
+        if (query.Add(block.step, static_cast<int>(BlockGripAt(block.box.left, right, center.x))))
+          return;
+      } else if (Inside(query.box, block.box) &&
+                 query.Add(block.step, static_cast<int>(BlockGrip::kWhole))) {
+        return;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -273,48 +335,10 @@ bool FootstepTrackController::PaintTrack(Canvas& canvas, const Rect& track, cons
 void FootstepTrackController::HitTestTrack(TrackHits& hits, const Rect& hit, const Rect& track,
                                            const TimeAxis& time, Flags<TrackHitFlag> flags) {
   if (!HasFigure()) return;
-  const FootstepSequence& steps = Steps();
   const StepBands bands = StepBandsOf(track, trackOptions.spanMode);
-  const Interval window = PaintedTimes(time, track);
-  const IPoint2 center = hit.Center();
-  const bool click = hit.Width() <= kClickSize && hit.Height() <= kClickSize;
-  const auto add = [&](int step, int kind) {
-    hits.push_back({step, kind});
-    return flags.Has(TrackHitFlag::kFirstHit);
-  };
-
-  if (trackOptions.spanMode) {
-    if (flags.Has(TrackHitFlag::kSelectedOnly)) return;
-    if (click && !bands.middle.Contains(IPoint2{bands.middle.left, center.y})) return;
-    const TimeValue frame = GetTicksPerFrame();
-    for (int step = 0; step + 1 < steps.Count(); ++step) {
-      TimeValue start = 0, end = 0;
-      int next = 0;
-      if (!FootSpanAfterStep(steps, step, start, end, next)) continue;
-      const Rect box{time.X(start), bands.middle.top, time.X(end + frame) + 1, bands.middle.bottom};
-      const bool taken = click ? center.x >= box.left && center.x < box.right : Inside(hit, box);
-      if (taken && add(step, 0)) return;
-    }
-    return;
-  }
-
-  for (const int leg : {kLeft, kRight}) {
-    const Rect& band = leg == kLeft ? bands.leftHit : bands.rightHit;
-    if (click && (center.y < band.top || center.y >= band.bottom)) continue;
-    for (const Block& block : BlocksOf(steps, leg, band, time, window)) {
-      const bool selected = steps.Selected(block.step);
-      if (flags.Has(TrackHitFlag::kSelectedOnly) && !selected) continue;
-      if (!click && flags.Has(TrackHitFlag::kUnselectedOnly) && selected) continue;
-      const int right = block.box.right - 1;
-      if (click) {
-        if (center.x < block.box.left || center.x > right) continue;
-        const BlockGrip grip = BlockGripAt(block.box.left, right, center.x);
-        if (add(block.step, static_cast<int>(grip))) return;
-      } else if (Inside(hit, block.box) && add(block.step, static_cast<int>(BlockGrip::kWhole))) {
-        return;
-      }
-    }
-  }
+  StepHits query{hits, hit, flags};
+  if (trackOptions.spanMode) return HitFlights(query, Steps(), bands, time);
+  HitBlocks(query, Steps(), bands, time, PaintedTimes(time, track));
 }
 
 void FootstepTrackController::SelectKeys(std::span<const TrackHit> hits,

@@ -3,8 +3,6 @@
 // It scales the tail's selected keys, repeats the last drag on every selected key, and selects
 // the keys of the legs and the body by the state of the feet in them.
 
-#include "tav/trackview/track_params_dialog.h"
-
 #include <array>
 
 #include "host/scene/hold.h"
@@ -14,6 +12,7 @@
 #include "tav/master/figure_master.h"
 #include "tav/motion/footsteps/motion_fitting.h"
 #include "tav/resources/strings.h"
+#include "tav/trackview/track_dialog_controls.h"
 
 namespace vantor::tav {
 namespace {

@@ -5,6 +5,7 @@
 #include "host/scene/camera_object.h"
 #include "host/ui/viewport.h"
 #include "tav/motion/figure/transforms.h"
+#include "tav/panels/playback_commands.h"
 #include "tav/playback/camera_view.h"
 #include "tav/playback/line_clipping.h"
 #include "tests/tav/figure_fixture.h"
@@ -88,6 +89,23 @@ TEST_F(Playback, TheLinesOfThePictureEndWhereTheNodesAre) {
   driver.Shot(TempPath("picture.png"), View::kPerspective);
 }
 
+TEST_F(Playback, ThePictureJoinsTheHipsAndFollowsTheViewportsSize) {
+  StartPicturePlayback();
+  playback.DrawFrame(host, 0);
+  const Point3 left = master.NodeOf(kLeftLeg)->GetNodeTM(0).Translation();
+  const Point3 right = master.NodeOf(kRightLeg)->GetNodeTM(0).Translation();
+  const auto between = PixelOf((left + right) / 2);
+  ASSERT_TRUE(between);
+  EXPECT_TRUE(WhiteNear(*between));
+
+  const Rect before = playback.Picture()->Bounds();
+  driver.Maximize(View::kPerspective);
+  playback.DrawFrame(host, 0);
+  const GraphicsWindow& window = ActiveViewport().Graphics();
+  EXPECT_NE(playback.Picture()->Bounds(), before);
+  EXPECT_EQ(playback.Picture()->Bounds(), (Rect{0, 0, window.Width(), window.Height()}));
+}
+
 TEST_F(Playback, AFigureWithoutItsShapesShownIsNotDrawnAndOneInFigureModeKeepsItsPose) {
   StartPicturePlayback();
   playback.DrawFrame(host, 0);
@@ -134,14 +152,20 @@ TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
   driver.WhenWaiting([&] { driver.Wait(400); });
   driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
   driver.WhenWaiting([&] { driver.Wait(800); });
+  driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
+  driver.WhenWaiting([&] { driver.Wait(3600 * 1000 + 80); });
+  // The clock that runs is stopped, whatever the setting says now.
+  driver.WhenWaiting([&] { driver.RealTime(false); });
   driver.WhenWaiting([&] { playback.Stop(master); });
   playback.Start(master, PlaybackDrawing::kViewport);
   EXPECT_FALSE(playback.Playing());
   EXPECT_FALSE(playback.TimerRunning());
-  // 50 periods of 8 ms are 1920 ticks, 12 frames; 150 wrap round to 16 frames past the start.
-  ASSERT_EQ(shown.size(), 1u);
+  // 50 periods of 8 ms are 1920 ticks, 12 frames, which wrap round to frame 2; 150 to frame 26.
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], 42 * kFrame - 40 * kFrame);
-  EXPECT_EQ(host.GetTime(), 30 * kFrame + 5760 - 40 * kFrame);
+  EXPECT_EQ(shown[1], 30 * kFrame + 5760 - 40 * kFrame);
+  // An hour is 2700 whole ranges of 40 frames; 10 periods more are 384 ticks.
+  EXPECT_EQ(host.GetTime(), shown[1] + 384);
   ExpectSameMotion(master.Figure(), *before);
 
   host.SetTime(kFrame);
@@ -160,6 +184,39 @@ TEST_F(Playback, AFigureIsFoundByItsBodyAndNotInsideAnothersHierarchy) {
   EXPECT_THAT(playback.Masters(), testing::ElementsAre(&master, &third));
   driver.New();
   EXPECT_TRUE(playback.Masters().empty());
+}
+
+TEST_F(Playback, TheDrawingIsChosenAtOnceAndCancellingTakesTheChoiceBack) {
+  constexpr int kDialog = 213, kViewportRadio = 1116;
+  ASSERT_EQ(playback.drawingChoice, PlaybackDrawing::kPicture);
+  driver.WhenWaiting([&] {
+    driver.Click(kDialog, kViewportRadio);
+    EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);
+    driver.Click(kDialog, "cancel");
+  });
+  ChoosePlaybackDrawing();
+  EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kPicture);
+  driver.WhenWaiting([&] {
+    driver.Click(kDialog, kViewportRadio);
+    driver.Click(kDialog, "ok");
+  });
+  ChoosePlaybackDrawing();
+  EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);
+  playback.drawingChoice = PlaybackDrawing::kPicture;
+}
+
+TEST_F(Playback, WithoutRealTimeThePlayButtonStepsAFrameForEachTickOfThePagesTimer) {
+  constexpr int kMotionPage = 149, kPlayButton = 2055;
+  driver.RealTime(false);
+  driver.Wait(0);
+  host.SetAnimRange({0, 40 * kFrame});
+  host.SetTime(38 * kFrame);
+  driver.Click(kMotionPage, kPlayButton);
+  EXPECT_TRUE(PlaybackPlaying());
+  driver.Wait(4 * 33);  // Frames 39, 40, then 0 and 1.
+  driver.Click(kMotionPage, kPlayButton);
+  EXPECT_FALSE(PlaybackPlaying());
+  EXPECT_EQ(host.GetTime(), kFrame);
 }
 
 }  // namespace

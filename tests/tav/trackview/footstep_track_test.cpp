@@ -5,7 +5,7 @@
 #include "tav/controllers/footstep_controller.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/trackview/footstep_chart.h"
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -175,6 +175,10 @@ TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
   EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
   driver.CloseDialog(kFootstepTrackDialog);
   EXPECT_EQ(master.footstepTrackDialog, nullptr);
+  // It goes with the figure.
+  track.EditTrackParams();
+  driver.New();
+  EXPECT_THROW(driver.Click(kFootstepTrackDialog, kSpanModeRadio), app::UserError);
 }
 
 TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesItBack) {

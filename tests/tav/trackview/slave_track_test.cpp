@@ -3,7 +3,7 @@
 #include "tav/controllers/slave_controller.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/resources/strings.h"
-#include "tav/trackview/track_params_dialog.h"
+#include "tav/trackview/track_dialog_controls.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -211,6 +211,21 @@ TEST_F(TrackPaste, APasteReplacesTheKeysInItsTargetAndMakesRoomForTheClip) {
   EXPECT_TRUE(GraphHasFrame(arm, third + 6));
   EXPECT_EQ(arm.Count(), keysBefore);
   EXPECT_TRUE(GraphFramesIncreasing(arm));
+}
+
+TEST_F(TrackPaste, APasteThatWouldPutKeysOutOfOrderIsTakenBack) {
+  FigureRecord& figure = runner.Figure();
+  figure.SetKey(kLeftArm, flight.start + kFrame, false);
+  const auto before = CopyOfFigure(runner);
+  // Longer than the flight, so that the keys in it would pass those after it.
+  const Interval span{flight.start, flight.end + 20 * kFrame};
+  const auto clip = ArmOf(kLeftArm).CopyTrack(span);
+  Edit(ArmOf(kLeftArm), [&] {
+    const TimeValue inFlight = flight.start + kFrame / 2;
+    ArmOf(kLeftArm).PasteTrack(*clip, {inFlight, inFlight + 1}, {});
+    EXPECT_FALSE(GraphFramesIncreasing(*figure.TrackGraph(kLeftArm)));
+  });
+  ExpectSameMotion(figure, *before);
 }
 
 class TrackParams : public FigureTest {
