@@ -324,7 +324,9 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
         // zero length let through, and zero or vanishing ones where nothing was tested.
         withChunk(ArmKeyChunks(0, "1e20 0 0 1")), withChunk(ArmKeyChunks(1, "0 0 0 0")),
         withChunk(ArmKeyChunks(2, "1e-25 0 0 0")), withChunk(ArmKeyChunks(3, "0 3e19 0 3e19")),
-        withChunk(ArmKeyChunks(6, "0 0 0 0"))}}};
+        withChunk(ArmKeyChunks(6, "0 0 0 0")),
+        // A number that is finite, but whose products are not.
+        withChunk(Replaced(ArmKeyChunks(), "1 0 0 311", "1 -2.8e38 0 311"))}}};
   for (int kind = 0; const auto& [load, files] : cases) {
     for (int i = 0; const std::string& contents : files) {
       EXPECT_FALSE(Load(*NewFigure(), load, contents)) << "kind " << kind << ", file " << i;
