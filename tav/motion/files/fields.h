@@ -54,19 +54,6 @@ struct FieldReader {
     stream.Require(std::isnormal(Vec4Dot(quat, quat)));
   }
 
-  /// Where something stands and how it is turned. Nothing scales or shears a placement, so its
-  /// first three rows are orthonormal to within what rounding and text leave of them.
-  void Placement(Matrix3& placement) const {
-    Field(placement);
-    constexpr float kRounding = 1e-3f;
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-        const float expected = i == j ? 1 : 0;
-        stream.Require(std::abs(Dot(placement[i], placement[j]) - expected) <= kRounding);
-      }
-    }
-  }
-
   /// A word for a human reader; whichever is there will do.
   void Label(std::string_view) const {
     std::string word;
@@ -114,7 +101,6 @@ struct FieldWriter {
   void Obsolete(int /*count*/) const {}
   void Within(int value, int /*lowest*/, int /*highest*/) const { Field(value); }
   void Rotation(const Vec4& quat) const { Field(quat); }
-  void Placement(const Matrix3& placement) const { Field(placement); }
   void Label(std::string_view word) const { stream.WriteWord(word); }
   void Count(const auto& elements, int /*valuesEach*/) const {
     Field(static_cast<int>(elements.size()));

@@ -38,7 +38,7 @@ void StepsLayout(FieldIo auto io, FootstepSequence& steps) {
   }
   for (Footstep& step : steps.footsteps) {
     io(step.loc, step.dir);
-    if (io.Since(kVersionWithPlacements)) io.Placement(step.placement);
+    if (io.Since(kVersionWithPlacements)) io(step.placement);
   }
 }
 

@@ -325,9 +325,9 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
         withChunk(ArmKeyChunks(0, "1e20 0 0 1")), withChunk(ArmKeyChunks(1, "0 0 0 0")),
         withChunk(ArmKeyChunks(2, "1e-25 0 0 0")), withChunk(ArmKeyChunks(3, "0 3e19 0 3e19")),
         withChunk(ArmKeyChunks(6, "0 0 0 0")),
-        // A number that is finite, but whose products are not.
+        // Numbers that are finite, but whose products are not: in a key, and in the placement of
+        // a footstep, which reached the key as a rotation beyond the unit.
         withChunk(Replaced(ArmKeyChunks(), "1 0 0 311", "1 -2.8e38 0 311")),
-        // A footprint stretched along its length: no move or turn does that.
         Replaced(motion, "-20.000000 1.000000\n0.000000\n1.000000\n",
                  "-20.000000 1.000000\n0.000000\n-5.7e17\n")}}};
   for (int kind = 0; const auto& [load, files] : cases) {
