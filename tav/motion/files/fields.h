@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -45,10 +46,12 @@ struct FieldReader {
     stream.ReadIntWithin(value, lowest, highest);
   }
 
-  /// A quaternion that poses something. The zero one has no matrix.
+  /// A quaternion that poses something. Its squared length must be a normal float: the zero one
+  /// has no matrix, and one whose square is lost below the smallest float or beyond the largest
+  /// cannot be turned to unit length or blended in floats.
   void Rotation(Vec4& quat) const {
     Field(quat);
-    stream.Require(Vec4Dot(quat, quat) > 0);
+    stream.Require(std::isnormal(Vec4Dot(quat, quat)));
   }
 
   /// A word for a human reader; whichever is there will do.

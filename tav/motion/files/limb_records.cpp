@@ -13,12 +13,16 @@ constexpr int kLeastKeyValues = 59;
 constexpr int kVersionWithPaddedKeys = 5;
 constexpr int kKeyPadding = 5;
 
-void DigitLayout(FieldIo auto io, auto& digit) { io(digit.quat, digit.joints[0], digit.joints[1]); }
+void DigitLayout(FieldIo auto io, auto& digit) {
+  io.Rotation(digit.quat);
+  io(digit.joints[0], digit.joints[1]);
+}
 
 void PoseLayout(FieldIo auto io, auto& pose) {
-  io(pose.relativeEndQuat);
-  if (io.Since(kVersionWithKeyOffsets)) io(pose.offsetQuat);
-  io(pose.endQuat, pose.endAngles[1], pose.endAngles[2], pose.endAngles[0]);
+  io.Rotation(pose.relativeEndQuat);
+  if (io.Since(kVersionWithKeyOffsets)) io.Rotation(pose.offsetQuat);
+  io.Rotation(pose.endQuat);
+  io(pose.endAngles[1], pose.endAngles[2], pose.endAngles[0]);
   for (auto& digit : pose.digits) DigitLayout(io, digit);
 }
 

@@ -38,7 +38,12 @@ std::optional<Number> Parse(std::string_view token) {
   return number;
 }
 
-bool FitsFloat(double number) { return std::abs(number) <= std::numeric_limits<float>::max(); }
+/// No figure holds a number near this: its times stay below 10^7 ticks, its lengths and angles far
+/// below that. Any three stored numbers can then be multiplied, and many such products summed,
+/// without leaving the floats; NaN is not storable either.
+constexpr double kLargestStorableNumber = 1e12;
+
+bool Storable(double number) { return std::abs(number) <= kLargestStorableNumber; }
 
 }  // namespace
 
@@ -139,7 +144,7 @@ void MotionStream::PutBytes(std::uint32_t bits, std::size_t count) {
 }
 
 void MotionStream::PutFloat(float value, char separator) {
-  Require(std::isfinite(value));
+  Require(Storable(value));
   if (!IsText()) return PutBytes(std::bit_cast<std::uint32_t>(value), kValueSize);
   char text[kLongestToken];
   bytes_.append(
@@ -211,7 +216,7 @@ void MotionStream::ReadFloat(float& value) {
   const std::optional<double> number =
       IsText() ? Parse<double>(NextToken())
                : std::bit_cast<float>(NextBytes(kValueSize).value_or(0));
-  if (Require(number && FitsFloat(*number))) value = static_cast<float>(*number);
+  if (Require(number && Storable(*number))) value = static_cast<float>(*number);
 }
 
 void MotionStream::ReadBool(bool& value) {

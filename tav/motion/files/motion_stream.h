@@ -4,7 +4,8 @@
 // A record has one reader and one writer, which serve all three. Neither returns a result: the
 // first failure sticks to the stream, every later read leaves its destination alone, and the load
 // or save looks at the status once, at the end. What is read is not trusted: counts come through
-// `ReadCount`, indices through `ReadIntWithin`, and a float that is not finite is an error.
+// `ReadCount`, indices through `ReadIntWithin`, and a float beyond what any figure holds (NaN and
+// the infinities too) is an error.
 #pragma once
 
 #include <cstddef>

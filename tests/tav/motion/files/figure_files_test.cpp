@@ -278,6 +278,20 @@ TEST(BadFiles, CutAnywhereAreRefused) {
   EXPECT_TRUE(Load(*figure, &FigureRecord::LoadMotionFile, binary));
 }
 
+/// A one-joint key of the right arm's track, with its timing graph, whose rotations are all the
+/// identity but for the `which`th, which is `quat`: 0 the upper link's, 1 to 3 the hand's relative,
+/// offset and end rotations, 4 and on the digits'.
+std::string ArmKeyChunks(int which = -1, const std::string& quat = "") {
+  std::string rotations[4 + kMaxDigits];
+  for (std::string& rotation : rotations) rotation = "0 0 0 1";
+  if (which >= 0) rotations[which] = quat;
+  std::string key = " 0 " + rotations[0] + " 0 0 0 0  0 0 0 1  0 0 0 1  0 0 1 0  0 0 ";
+  for (int i = 1; i < 4; ++i) key += rotations[i] + " ";
+  key += "0 0 0 ";
+  for (int digit = 0; digit < kMaxDigits; ++digit) key += rotations[4 + digit] + " 0 0 ";
+  return "310 1 1" + key + "311 1 0 0 0 0 0 0 0 0";
+}
+
 TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   const auto source = AnimatedFigure(kWalk, 3);
   const std::string shape = FigureText(*source), motion = MotionText(*source);
@@ -290,6 +304,7 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   };
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
                    withChunk("306 1 0.5 307 1 0 0 0 0 0 0 0 0")));
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile, withChunk(ArmKeyChunks())));
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadFigureFile, withPart("13 3 12")));
 
   const std::pair<Loader, std::vector<std::string>> cases[] = {
@@ -304,7 +319,17 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
        {shape, "Dear sir", withChunk("306 0"), withChunk("307 0"), withChunk("324 0"),
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
         withChunk("306 1 0 307 1 2000000000 0 0 0 0 0 0 0"),
-        withChunk("318 1 0 0 0 0 0 319 1 0 0 0 0 0 0 0 0")}}};
+        withChunk("318 1 0 0 0 0 0 319 1 0 0 0 0 0 0 0 0"),
+        // Rotations that cannot be made unit: one whose square overflows, which a test for a
+        // zero length let through, and zero or vanishing ones where nothing was tested.
+        withChunk(ArmKeyChunks(0, "1e20 0 0 1")), withChunk(ArmKeyChunks(1, "0 0 0 0")),
+        withChunk(ArmKeyChunks(2, "1e-25 0 0 0")), withChunk(ArmKeyChunks(3, "0 3e19 0 3e19")),
+        withChunk(ArmKeyChunks(6, "0 0 0 0")),
+        // Numbers that are finite, but whose products are not: in a key, and in the placement of
+        // a footstep, which reached the key as a rotation beyond the unit.
+        withChunk(Replaced(ArmKeyChunks(), "1 0 0 311", "1 -2.8e38 0 311")),
+        Replaced(motion, "-20.000000 1.000000\n0.000000\n1.000000\n",
+                 "-20.000000 1.000000\n0.000000\n-5.7e17\n")}}};
   for (int kind = 0; const auto& [load, files] : cases) {
     for (int i = 0; const std::string& contents : files) {
       EXPECT_FALSE(Load(*NewFigure(), load, contents)) << "kind " << kind << ", file " << i;
