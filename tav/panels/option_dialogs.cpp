@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kStructureInfoDialog = 183;
 constexpr int kMotionOptionsDialog = 167;
-constexpr int kPlaybackModeDialog = 213;
-constexpr int kViewportRadio = 1116;
-constexpr int kPictureRadio = 1117;
 
 struct OptionBox {
   int id;
@@ -30,8 +27,6 @@ constexpr auto kOptionBoxes = std::to_array<OptionBox>({
 });
 
 Dialog* optionsDialog = nullptr;
-
-PlaybackDrawing playbackDrawing = PlaybackDrawing::kPicture;
 
 bool MotionOptionsProc(Dialog& dialog, const DialogEvent& event) {
   return Dispatch(
@@ -50,25 +45,6 @@ bool MotionOptionsProc(Dialog& dialog, const DialogEvent& event) {
       [&](const Closed&) { optionsDialog = nullptr; });
 }
 
-bool PlaybackModeProc(Dialog& dialog, const DialogEvent& event, PlaybackDrawing chosenBefore) {
-  return Dispatch(
-      event,
-      [&](const Opened&) {
-        const bool viewport = playbackDrawing == PlaybackDrawing::kViewport;
-        dialog.Button(viewport ? kViewportRadio : kPictureRadio).SetChecked(true);
-      },
-      [&](const Command& command) {
-        if (command.id == kViewportRadio) playbackDrawing = PlaybackDrawing::kViewport;
-        if (command.id == kPictureRadio) playbackDrawing = PlaybackDrawing::kPicture;
-        if (command.id == kCancelButton) playbackDrawing = chosenBefore;
-        return command.id == kViewportRadio || command.id == kPictureRadio;
-      },
-      [&](const CloseRequested&) {
-        playbackDrawing = chosenBefore;
-        return false;
-      });
-}
-
 }  // namespace
 
 void RunStructureInfoDialog() {
@@ -83,21 +59,6 @@ void OpenMotionOptionsDialog() {
 
 void CloseMotionOptionsDialog() {
   if (optionsDialog) optionsDialog->Close();
-}
-
-}  // namespace vantor::tav
-
-namespace vantor::tav {
-
-PlaybackDrawing PlaybackDrawingMode() { return playbackDrawing; }
-
-void RunPlaybackModeDialog() {
-  if (!Resources()) return;
-  const PlaybackDrawing chosenBefore = playbackDrawing;
-  GetToolkit()->RunModal(
-      {*Resources(), kPlaybackModeDialog, [chosenBefore](Dialog& dialog, const DialogEvent& event) {
-         return PlaybackModeProc(dialog, event, chosenBefore);
-       }});
 }
 
 }  // namespace vantor::tav

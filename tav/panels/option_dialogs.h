@@ -1,8 +1,6 @@
 // The small dialogs that the structure and motion pages open.
 #pragma once
 
-#include "tav/playback/figure_playback.h"
-
 namespace vantor::tav {
 
 /// Explains what the creation page's settings do to a new figure. Returns when it is closed.
@@ -14,11 +12,5 @@ void OpenMotionOptionsDialog();
 
 /// Closes it, if it is open.
 void CloseMotionOptionsDialog();
-
-/// How playback draws the figures, as last chosen; as a picture of its own at first.
-PlaybackDrawing PlaybackDrawingMode();
-
-/// Asks how playback is to draw. A choice takes effect at once, and cancelling takes it back.
-void RunPlaybackModeDialog();
 
 }  // namespace vantor::tav

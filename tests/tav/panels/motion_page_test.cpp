@@ -249,7 +249,7 @@ TEST_F(MotionPage, TheDrawingOfPlaybackIsChosenAndACancelTakesItBack) {
       driver.Click(213, button);
     });
     driver.Key("Alt+P");
-    EXPECT_EQ(PlaybackDrawingMode(), drawing) << radio << " " << button;
+    EXPECT_EQ(ThePlayback().drawingChoice, drawing) << radio << " " << button;
   }
 }
 
