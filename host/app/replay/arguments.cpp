@@ -67,12 +67,4 @@ ModifierKeys Arguments::HeldKeys() {
   return keys;
 }
 
-std::filesystem::path Arguments::PathToWrite() {
-  std::filesystem::path path = folders_.writing / Word();
-  // A folder that cannot be made shows as the file that cannot be written.
-  std::error_code ignored;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  return path;
-}
-
 }  // namespace vantor::app

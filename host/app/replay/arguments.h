@@ -48,8 +48,7 @@ class Arguments {
   /// Any of "shift", "ctrl" and "alt", to the end of the line.
   ModifierKeys HeldKeys();
   std::filesystem::path PathToRead() { return folders_.reading / Word(); }
-  /// Makes the folders that lead to it, so that a replay may write into a folder of its own.
-  std::filesystem::path PathToWrite();
+  std::filesystem::path PathToWrite() { return folders_.writing / Word(); }
 
   template <typename Value>
   Value OneOf(std::initializer_list<std::pair<std::string_view, Value>> choices) {
