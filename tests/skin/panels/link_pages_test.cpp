@@ -108,6 +108,10 @@ TEST_F(LinkPages, AFalloffBoundThatPassesTheOtherTakesItAlong) {
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeEnd), 1);
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0);
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 1);
+  driver.Redo();
+  driver.Redo();
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0.8f);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 0.8f);
 }
 
 TEST_F(LinkPages, SwitchesOfTheSelectedLinksTakeNoUndoStep) {
@@ -157,6 +161,9 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   driver.Undo();
   EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
+  driver.Redo();
+  EXPECT_FALSE(LinkNo(2).muscle.HasSections());
+  driver.Undo();
   driver.Undo();
   driver.Undo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
