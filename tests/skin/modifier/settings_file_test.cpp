@@ -171,8 +171,18 @@ TEST_F(SettingsFile, AMusclesTargetsMoveToTheLinksThatTookTheirLinks) {
 }
 
 TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
-  WriteFrom("Tube", TempPath("unequal.crn"));
+  // From a skeleton of one bone more, which cannot be matched all at once.
+  const std::vector<Node*> longer = MakeChain("Long", {-10, 30, 60, 100, 140});
+  for (Node* joint : longer) {
+    if (!joint->Parent()) joint->SetNodeTM(0, TranslationMatrix({-10, -100, 0}));
+  }
+  ImportTube("LongTube", TubeObj({0, -100, 0}, {kTubeLength, -100, 0}));
+  ApplySkin();
+  PickRoot(*longer[0]);
+  WriteFrom("LongTube", TempPath("unequal.crn"));
   ReadOntoTwin(TempPath("unequal.crn"), [&] {
+    EXPECT_FALSE(driver.DialogNamed(kMatchDialog).Button(1137).IsEnabled());
+    EXPECT_EQ(driver.DialogNamed(kMatchDialog).List(1135).Count(), 4);
     driver.Choose(kMatchDialog, "1135", {0, 1});
     driver.Choose(kMatchDialog, "1136", {0});
     driver.Click(kMatchDialog, "ok");
