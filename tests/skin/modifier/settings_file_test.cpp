@@ -225,6 +225,13 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("absent.crn")));
 }
 
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReported) {
+  Edit("Tube");
+  skin->SetSettingsPath(TempPath("no such folder") / "skin.crn");
+  EXPECT_FALSE(skin->WriteCrnFile());
+  EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("skin.crn")));
+}
+
 TEST_F(SettingsFile, CancellingTheMatchChangesNoLink) {
   EditFirstSkin();
   WriteFrom("Tube", TempPath("cancel.crn"));
