@@ -10,6 +10,8 @@
 namespace vantor::carnelle {
 namespace {
 
+constexpr int kLinkPage = static_cast<int>(Page::kLink);
+constexpr int kFalloffPage = static_cast<int>(Page::kFalloff);
 constexpr int kMatchDialog = 185;
 constexpr Point3 kTwinOffset{0, 100, 0};
 
@@ -36,12 +38,12 @@ class SettingsFile : public SkinTest {
     driver.Select({"Tube"});
     driver.Panel(app::PanelTab::kModify);
     SelectLinkAt(75);
-    driver.Set(103, "1017", 1.6);
-    driver.Set(103, "1015", 1.4);
-    driver.Set(164, "1059", 0.3);
+    driver.Set(kLinkPage, "1017", 1.6);
+    driver.Set(kLinkPage, "1015", 1.4);
+    driver.Set(kFalloffPage, "1059", 0.3);
     SelectLinkAt(45);
-    driver.Set(103, "1018", 1.2);
-    driver.Set(103, "1009", 0.4);
+    driver.Set(kLinkPage, "1018", 1.2);
+    driver.Set(kLinkPage, "1009", 0.4);
     driver.Level(0);
   }
 
@@ -103,8 +105,8 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
 TEST_F(SettingsFile, ALinksSwitchesAndTheRootStayTheSkinsOwn) {
   driver.Select({"Tube"});
   SelectLinkAt(45);
-  driver.Click(103, "1026");  // Not smooth.
-  driver.Click(103, "1025");  // Not active.
+  driver.Click(kLinkPage, "1026");  // Not smooth.
+  driver.Click(kLinkPage, "1025");  // Not active.
   ASSERT_FALSE(skin->LinkAt(2)->continuous);
   skin->LinkAt(0)->radialScale = 2.5f;  // No page reaches the root's link.
   WriteFrom("Tube", TempPath("switches.crn"));
@@ -123,7 +125,7 @@ TEST_F(SettingsFile, LinksArePairedInTheOrderOfTheTablesNotOfTheClicks) {
   SkinMod& first = *skin;
   driver.Select({"Tube"});
   SelectLinkAt(75);
-  driver.Set(103, "1017", 1.6);
+  driver.Set(kLinkPage, "1017", 1.6);
   WriteFrom("Tube", TempPath("pairs.crn"));
   // File links 3 and 1 onto skin links 2 and 1, chosen in the other order: 1 takes 1, 2 takes 3.
   ReadOntoTwin(TempPath("pairs.crn"), [&] {
