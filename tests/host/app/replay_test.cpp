@@ -1,5 +1,8 @@
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +137,28 @@ TEST_F(ReplayTest, TheWindowKnowsOfUnsavedWorkAndNamesTheUndoStep) {
   EXPECT_EQ(scene.Nodes().size(), 2u);
   driver.Undo();
   EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(ReplayTest, APersonIsAskedBeforeUnsavedWorkIsLost) {
+  MainWindow& window = driver.Window();
+  // Only a person is asked: a replay answers for itself.
+  const auto attendant = window.Toolkit().SetAttendant({});
+  const auto answerWith = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto* const question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->button(button)->click();
+    });
+  };
+  AddCube(scene, "Cube", {});
+  driver.Select({"Cube"});
+  for (const auto& [answer, nodesLeft] :
+       {std::pair(QMessageBox::Cancel, 1u), {QMessageBox::Discard, 0u}}) {
+    answerWith(answer);
+    window.Actions().Named("new").trigger();
+    EXPECT_EQ(scene.Nodes().size(), nodesLeft);
+  }
+  window.Toolkit().SetAttendant(attendant);
 }
 
 TEST_F(ReplayTest, TheProgramExitsWithTheOutcomeOfItsReplay) {
