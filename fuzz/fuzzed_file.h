@@ -1,9 +1,7 @@
-// What every file reader's fuzz entry shares: the bytes go to a file of this process's own, since the
-// readers take a path, and whatever loaded is then used as a person would use it.
+// What every file reader's fuzz entry shares: the bytes go to a file of this process's own, since
+// the readers take a path, and whatever loaded is then used as a person would use it.
 
 #pragma once
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +10,8 @@
 #include <fstream>
 #include <span>
 #include <string>
+
+#include <unistd.h>
 
 #include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_record.h"
@@ -25,15 +25,17 @@ inline std::filesystem::path FileOf(std::span<const std::uint8_t> bytes, const c
   static const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                             ("tavel-fuzz-" + std::to_string(getpid()) + extension);
   std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
 /// A figure as the program makes one by default.
 inline tav::FigureRecord DefaultFigure() {
-  return tav::FigureRecord(0, 0, 0, /*height=*/373, /*heading=*/0, /*neckLinks=*/1, /*spineLinks=*/4,
-                           /*tailLinks=*/0, /*arms=*/true, /*legLinks=*/3, /*fingers=*/5, /*toes=*/5,
-                           /*withReference=*/true);
+  return tav::FigureRecord(
+      0, 0, 0, /*height=*/373, /*heading=*/0, /*neckLinks=*/1, /*spineLinks=*/4,
+      /*tailLinks=*/0, /*arms=*/true, /*legLinks=*/3, /*fingers=*/5, /*toes=*/5,
+      /*withReference=*/true);
 }
 
 /// Plays the loaded figure over its motion and a little beyond, and stops at the first transform
