@@ -66,5 +66,37 @@ TEST_F(EditorTest, TheSidePanelOpensOnAWindowOfRoomEnoughForIt) {
   EXPECT_EQ(editor.modePanel->FormId(), 170);
 }
 
+TEST_F(EditorTest, ABoxSelectsTheKeysAndSectionsInsideItAndAltTakesThemOut) {
+  CrossSectionEditor& editor = OpenOn(2);
+  // Keys 0 and 9 lie right of and below the centre; the box holds both and not the others.
+  const IPoint2 right = editor.SectionPointPixel(0);
+  const IPoint2 below = editor.SectionPointPixel(9);
+  const IPoint2 corner{right.x + 6, below.y + 6};
+  const IPoint2 start{below.x - 6, right.y - 6};
+  driver.Stroke("section", {start, {start.x + 8, start.y + 8}, corner});
+  EXPECT_EQ(editor.points.NumberSet(), 2);
+  EXPECT_TRUE(editor.points[0]);
+  EXPECT_TRUE(editor.points[9]);
+  driver.Stroke("section", {start, {start.x + 8, start.y + 8}, {below.x + 6, below.y + 6}},
+                {.alt = true});
+  EXPECT_EQ(editor.points.NumberSet(), 1);
+  EXPECT_TRUE(editor.points[0]);
+  EXPECT_EQ(theHold.Depth(), 0);
+
+  driver.Click("side", "sections");
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.5f, false), g.centreY}});
+  driver.Click(204, "select");
+  // A box across the whole height of the current link's half catches its sections.
+  driver.Stroke("profile",
+                {{g.left - 2, 3}, {g.left + 10, 20}, {g.X(1.0f, false) + 2, 2 * g.centreY - 3}});
+  // A link that runs on smoothly from its parent shares its first section with the joint.
+  const bool continuous = skin->LinkAt(2)->continuous;
+  EXPECT_EQ(editor.linkSections.NumberSet(), continuous ? 2 : 3);
+  EXPECT_EQ(editor.linkSections[0], !continuous);
+  EXPECT_EQ(editor.partnerSections.NumberSet(), 0);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

@@ -115,5 +115,44 @@ TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone
   EXPECT_EQ(editor.linkSections.Size(), count);
 }
 
+TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  const MuscleSection before = *editor.CurrentMuscleSection();
+  driver.Click(204, "rotate");
+  const IPoint2 start = editor.MusclePointPixel(0);
+  const float from = ToPolar(editor.sectionGeometry, start).degrees;
+  std::vector<IPoint2> path;
+  for (int k = 0; k <= 10; ++k) {
+    path.push_back(
+        editor.sectionGeometry.At(from + 3.0f * k, ToPolar(editor.sectionGeometry, start).radius));
+  }
+  driver.Stroke("section", path);
+  const float turned = editor.CurrentMuscleSection()->targets[0].attach[0].angle;
+  float change = std::fmod(turned - before.targets[0].attach[0].angle + kFullTurn, kFullTurn);
+  EXPECT_NEAR(change, 30.0f, 1.0f);
+  // The other targets were not selected.
+  EXPECT_EQ(editor.CurrentMuscleSection()->targets[1].attach[0].angle,
+            before.targets[1].attach[0].angle);
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentMuscleSection()->targets[0].attach[0].angle,
+            before.targets[0].attach[0].angle);
+
+  driver.Click(204, "move-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const int index = editor.currentIndex;
+  const float u = editor.CurrentMuscleSection()->position;
+  const IPoint2 marker{g.X(u, false), g.centreY};
+  driver.Stroke("profile", {marker, {marker.x + 10, marker.y}, {marker.x + 600, marker.y}});
+  const std::vector<MuscleSection>& sections = skin->LinkAt(2)->muscle.sections;
+  EXPECT_LE(sections.back().position, 1.0f);
+  for (std::size_t i = 0; i + 1 < sections.size(); ++i)
+    EXPECT_GE(sections[i + 1].position - sections[i].position, 0.01f - 1e-6f);
+  for (const MuscleTarget& target : sections[index].targets)
+    EXPECT_EQ(target.attach[0].u, sections[index].position);
+  driver.Undo();
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections[index].position, u);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle
