@@ -1,5 +1,7 @@
 #include "skin/deform/muscles/muscle_target.h"
 
+#include <optional>
+
 #include "skin/deform/links/link.h"
 #include "skin/deform/links/link_table.h"
 #include "skin/deform/math/angles.h"
@@ -56,18 +58,19 @@ struct Measures {
   float stretch = 1.0f;
 };
 
-/// The way from the first attachment's point to the second's in the present pose.
-Measures MeasurePose(const MuscleTarget& target, const LinkTable& table) {
-  if (!JoinsTwoLinksOf(target, table)) return {};
+/// The way from the first attachment's point to the second's in the present pose. None on a single
+/// link, and for a point on the curve itself.
+std::optional<Measures> MeasurePose(const MuscleTarget& target, const LinkTable& table) {
+  if (!JoinsTwoLinksOf(target, table)) return std::nullopt;
   const auto [point, centre, tangent] = Rebuild(target.attach[0], table);
   const Point3 own = point - centre;
   const Point3 pulled = Rebuild(target.attach[1], table).point - centre;
-  if (Length(own) == 0.0f) return {};
+  if (Length(own) == 0.0f) return std::nullopt;
   const Point3 outward = Normalize(own);
   const Point3 along = Normalize(tangent);
-  return {.bend = AngleTowards(outward, pulled, along),
-          .twist = AngleTowards(outward, pulled, Cross(along, outward)),
-          .stretch = Length(pulled) / Length(own)};
+  return Measures{.bend = AngleTowards(outward, pulled, along),
+                  .twist = AngleTowards(outward, pulled, Cross(along, outward)),
+                  .stretch = Length(pulled) / Length(own)};
 }
 
 /// Degrees from `from` on to `to`, the shorter way round.
@@ -80,14 +83,17 @@ float TurnSince(float from, float to) {
 }  // namespace
 
 void MuscleTarget::Measure(const LinkTable& table) {
-  const Measures now = MeasurePose(*this, table);
-  bend = TurnSince(restBend, now.bend);
-  twist = TurnSince(restTwist, now.twist);
-  stretch = restStretch > 0.0f ? now.stretch / restStretch : 1.0f;
+  bend = twist = 0.0f;
+  stretch = 1.0f;
+  const std::optional<Measures> now = MeasurePose(*this, table);
+  if (!now) return;
+  bend = TurnSince(restBend, now->bend);
+  twist = TurnSince(restTwist, now->twist);
+  if (restStretch > 0.0f) stretch = now->stretch / restStretch;
 }
 
 void MuscleTarget::MeasureRest(const LinkTable& table) {
-  const Measures rest = MeasurePose(*this, table);
+  const Measures rest = MeasurePose(*this, table).value_or(Measures{});
   restBend = rest.bend;
   restTwist = rest.twist;
   restStretch = rest.stretch;

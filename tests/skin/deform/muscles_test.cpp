@@ -92,6 +92,17 @@ TEST(Muscle, ChangesNothingAtRestNorOutsideItsReachWhenPosed) {
   }
 }
 
+TEST_F(MuscleChainTest, ATargetLeftOnItsOwnLinkMeasuresNothingWhateverItMeasuredAtRest) {
+  skin->AddMuscle(2, 3);
+  MuscleTarget target = At(2).muscle.sections.front().targets.front();
+  ASSERT_GT(target.restStretch, 1.0f) << "the second link holds it at its start, farther out";
+  target.attach[1].linkIndex = 2;
+  target.Measure(skin->tree->table);
+  EXPECT_EQ(target.bend, 0.0f);
+  EXPECT_EQ(target.twist, 0.0f);
+  EXPECT_EQ(target.stretch, 1.0f);
+}
+
 TEST_F(MuscleChainTest, ReachesDownToTheNextMuscleAndSplitsFromItHalfway) {
   skin->tree->make_muscle_sections(EditMode::kCurrent, 4, 1, 6, 60);
   skin->tree->make_muscle_sections(EditMode::kCurrent, 1, 2, 6, 60);
