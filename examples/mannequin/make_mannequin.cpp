@@ -122,11 +122,11 @@ Body MakeBody(const std::map<std::string, Vec>& joint) {
 
   // The trunk, flattened front to back, widest at the chest.
   const Vec hips = Lerp(at("Left Leg"), at("Right Leg"), 0.5);
-  add(at("Left Leg"), at("Right Leg"), 13, 13, 1.1);
-  add(hips + up * 4, at("Spine1"), 22, 19, 1.45);
-  add(at("Spine1"), at("Spine2"), 19, 21, 1.5);
-  add(at("Spine2"), at("Spine3"), 21, 21.5, 1.45);
-  add(at("Spine3"), at("Neck") - up * 6, 21.5, 17, 1.5);
+  add(at("Left Leg"), at("Right Leg"), 11.5, 11.5, 1.1);
+  add(hips + up * 4, at("Spine1"), 20, 18.5, 1.3);
+  add(at("Spine1"), at("Spine2"), 18.5, 18, 1.2);
+  add(at("Spine2"), at("Spine3"), 18, 18, 1.15);
+  add(at("Spine3"), at("Neck") - up * 6, 18, 15, 1.2);
   add(at("Neck") - up * 4, at("Head"), 9, 8);
 
   // The head, an egg from the chin to below the crown.
@@ -139,14 +139,14 @@ Body MakeBody(const std::map<std::string, Vec>& joint) {
     // Shoulder, upper arm, forearm and a mitten of a hand.
     add(at(arm), at(arm + "1"), 9, 10.5);
     add(at(arm + "1"), at(arm + "2"), 10, 7.5);
-    add(at(arm + "2"), at(side + " Hand"), 7, 5);
+    add(at(arm + "2"), at(side + " Hand"), 6.5, 4.8);
     Vec fingers{};
     for (int f = 0; f < 5; ++f)
       fingers = fingers + at(side + " Finger" + std::to_string(f) + "2 End") * 0.2;
     add(at(side + " Hand"), Lerp(at(side + " Hand"), fingers, 0.8), 5.5, 4.5, 1.4);
 
     // Thigh, calf, and a foot from the heel to the toes, resting on the ground.
-    add(at(leg), at(leg + "1"), 13.5, 9);
+    add(at(leg), at(leg + "1"), 12.5, 9);
     add(at(leg + "1"), at(side + " Foot"), 9, 5.5);
     Vec toes{};
     for (int t = 0; t < 5; ++t) toes = toes + at(side + " Toe" + std::to_string(t) + "2 End") * 0.2;
