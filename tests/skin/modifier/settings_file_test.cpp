@@ -87,6 +87,12 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
   KeyTurn("Twin2", 10, 50);
   ASSERT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
   WriteFrom("Tube", TempPath("first.crn"));
+  const auto namesOf = [](const musc& tree) {
+    std::vector<std::string> names;
+    for (const Link& link : tree.links) names.push_back(link.name);
+    return names;
+  };
+  const std::vector<std::string> names = namesOf(*twin->linkTree);
 
   ReadOntoTwin(TempPath("first.crn"), [&] {
     EXPECT_TRUE(driver.DialogNamed(kMatchDialog).Button(1137).IsEnabled());
@@ -100,6 +106,8 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
   driver.Undo();
   EXPECT_NE(twin->LinkAt(3)->radialScale, skin->LinkAt(3)->radialScale);
   EXPECT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
+  // The dialog lists the links by their nodes' names, which the undo takes back as well.
+  EXPECT_EQ(namesOf(*twin->linkTree), names);
 }
 
 TEST_F(SettingsFile, ALinksSwitchesAndTheRootStayTheSkinsOwn) {
