@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "host/ui/interface.h"
+#include "host/ui/toolkit.h"
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/angles.h"
 #include "tests/skin/editor/editor_fixture.h"
@@ -92,6 +93,30 @@ TEST_F(EditorTest, AKeyClickedAtAnyViewAngleLiesUnderTheMouseAndMovesTheSkin) {
     driver.Redo();
     EXPECT_EQ(editor.CurrentSection()->radii, made.radii);
   }
+}
+
+TEST_F(EditorTest, TheCurrentRingRunsThroughEachOfItsPointsWhateverTheirNumber) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  // At 44 points the angle of a point, read back as a place on the ring, can fall short of it.
+  ring.SetPointCount(44);
+  ring.ResetRadii();
+  ring.SetKey(8, 1.0f);
+  ring.SetKey(10, 2.8f);
+  ring.SetKey(30, 1.0f);
+  ring.InterpolateKeys();
+  editor.points.SetSize(ring.PointCount());
+  ASSERT_FALSE(ring.IsKey(9));
+  ASSERT_GT(ring.Radius(9) - ring.Radius(8), 0.3f);
+  const std::unique_ptr<Surface> drawn =
+      GetToolkit()->CreateSurface(editor.sectionPane.width, editor.sectionPane.height);
+  drawn->Clear(kWhite);
+  editor.DrawSectionContent(*drawn);
+  // The red ring of the current section passes through point 9, where no marker is drawn.
+  const Color at = drawn->PixelAt(editor.SectionPointPixel(9));
+  EXPECT_GT(at.red, 200) << int(at.red) << " " << int(at.green) << " " << int(at.blue);
+  EXPECT_LT(at.green, 60);
+  EXPECT_LT(at.blue, 60);
 }
 
 TEST_F(EditorTest, AReplayReachesTheEditorByItsNames) {
