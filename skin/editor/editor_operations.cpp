@@ -41,9 +41,11 @@ SectionGroup GroupOnLinkRadius(const Link& owner, const SectionGroup& last,
     ring.ResetRadii();
     for (int point = 0; point < old.PointCount(); ++point) {
       if (!old.IsKey(point)) continue;
+      // Look-ups truncate, so the point is asked for in the middle of its sector: its own angle
+      // may read back as the point before it.
       const VertexAttachment query{.weight = 1.0f,
                                    .distance = 1.0f,
-                                   .angle = RingAngle(point, old.PointCount()),
+                                   .angle = RingAngle(2 * point + 1, 2 * old.PointCount()),
                                    .u = old.position};
       ring.SetKey(point, owner.RadiusAt(query));
     }
