@@ -150,10 +150,13 @@ void CrossSectionEditor::DrawLinkRing(Canvas& canvas) const {
   const CrossSection* current = CurrentSection();
   const Link* link = PlaceOf(currentIndex).partner ? PartnerPtr() : CurrentLinkPtr();
   if (!current || !link) return;
-  Ring(
-      canvas, sectionGeometry, viewAngle, current->PointCount(),
-      [&](float degrees) { return link->RadiusAt(Query(1.0f, degrees, current->position)); },
-      p::kLinkRadius);
+  const int n = current->PointCount();
+  std::vector<IPoint2> points;
+  for (int i = 0; i < n; ++i) {
+    const float radius = link->RadiusAt(Query(1.0f, PointLookupAngle(i, n), current->position));
+    points.push_back(sectionGeometry.At(RingAngle(i, n) + viewAngle, radius));
+  }
+  if (n > 0) canvas.Polygon(points, p::kLinkRadius, kNoBrush);
 }
 
 void CrossSectionEditor::DrawSectionRing(Canvas& canvas, const CrossSection& section) const {

@@ -9,6 +9,7 @@
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_forms.h"
 #include "skin/editor/section_clipboard.h"
+#include "skin/editor/view_rules.h"
 #include "skin/modifier/skin_mod.h"
 #include "skin/undo/editor_restore.h"
 #include "skin/undo/link_restore.h"
@@ -41,11 +42,9 @@ SectionGroup GroupOnLinkRadius(const Link& owner, const SectionGroup& last,
     ring.ResetRadii();
     for (int point = 0; point < old.PointCount(); ++point) {
       if (!old.IsKey(point)) continue;
-      // Look-ups truncate, so the point is asked for in the middle of its sector: its own angle
-      // may read back as the point before it.
       const VertexAttachment query{.weight = 1.0f,
                                    .distance = 1.0f,
-                                   .angle = RingAngle(2 * point + 1, 2 * old.PointCount()),
+                                   .angle = PointLookupAngle(point, old.PointCount()),
                                    .u = old.position};
       ring.SetKey(point, owner.RadiusAt(query));
     }

@@ -176,15 +176,9 @@ TEST_F(EditorTest, AKeyEditIsUndoneOnItsOwnSectionAfterAnotherHasBecomeCurrent) 
 }
 
 TEST_F(EditorTest, ANewGroupTakesTheLinksRadiusAtEachKeyWhateverTheNumberOfPoints) {
-  driver.Set(102, "points", 44);
-  driver.Settle();
-  CrossSectionEditor& editor = OpenOn(2);
-  driver.Click(204, "move");
-  // A row inside the link, away from the joints, with a key that stands out from its neighbour
-  // in both of the link's lists, so that the link's radius there is that of the key.
-  driver.Click(204, "insert-section");
-  const ProfileGeometry& g = editor.profileGeometry;
-  driver.Stroke("profile", {{g.X(0.5f, false), g.centreY}});
+  OpenOnAMiddleRowOf44Points();
+  // A key that stands out from its neighbour in both of the link's lists, so that the link's
+  // radius there is that of the key.
   Link& link = *skin->LinkAt(2);
   for (CrossSectionList& list : link.sections) {
     CrossSection& ring = list.groups[0].sections[1];

@@ -119,6 +119,38 @@ TEST_F(EditorTest, TheCurrentRingRunsThroughEachOfItsPointsWhateverTheirNumber) 
   EXPECT_LT(at.blue, 60);
 }
 
+TEST_F(EditorTest, TheLinksRingRunsThroughItsRadiusAtEachPointWhateverTheirNumber) {
+  CrossSectionEditor& editor = OpenOnAMiddleRowOf44Points();
+  // The row inside the link has radius 1 but at point 9 of its first list, where it is 2.
+  Link& link = *skin->LinkAt(2);
+  for (CrossSectionList& list : link.sections) {
+    CrossSection& ring = list.groups[0].sections[1];
+    ring.ResetRadii();
+    ring.SetKey(0, 1.0f);
+    ring.SetKey(8, 1.0f);
+    ring.SetKey(9, &list == &link.sections[kFirstList] ? 2.0f : 1.0f);
+    ring.SetKey(10, 1.0f);
+    ring.InterpolateKeys();
+  }
+  link.NormalizeBulgeWeights();
+  ASSERT_EQ(editor.CurrentSection(), &link.sections[kFirstList].groups[0].sections[1]);
+  // The link's radius there is the two lists' radii by the weights of their groups.
+  const float first = link.sections[kFirstList].groups[0].bulge.weight;
+  const float second = link.sections[kSecondList].groups[0].bulge.weight;
+  ASSERT_GT(first, 0.1f);
+  ASSERT_GT(second, 0.1f);
+  const std::unique_ptr<Surface> drawn =
+      GetToolkit()->CreateSurface(editor.sectionPane.width, editor.sectionPane.height);
+  drawn->Clear(kWhite);
+  editor.DrawSectionContent(*drawn);
+  const IPoint2 point =
+      editor.sectionGeometry.At(RingAngle(9, 44) + editor.viewAngle, 2.0f * first + second);
+  const Color at = drawn->PixelAt(point);
+  EXPECT_LT(at.red, 60) << int(at.red) << " " << int(at.green) << " " << int(at.blue);
+  EXPECT_GT(at.green, 100);
+  EXPECT_LT(at.blue, 60);
+}
+
 TEST_F(EditorTest, AReplayReachesTheEditorByItsNames) {
   skin->SelectLinkForEditor(2);
   Play(
