@@ -6,9 +6,29 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# Elsewhere the packages have other names, so the tools and libraries themselves are looked for.
+tools=(g++ cmake ninja ccache clang-format)
+libraries=(Qt6Widgets Qt6Svg Qt6Test gtest gmock benchmark)
+
+name_missing() {
+  local tool library missing=()
+  for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  if command -v pkg-config >/dev/null; then
+    for library in "${libraries[@]}"; do
+      pkg-config --exists "$library" || missing+=("$library")
+    done
+  else
+    missing+=("pkg-config, to look for ${libraries[*]}")
+  fi
+  ((${#missing[@]})) || return 0
+  echo "Not a Debian system; install these, or what stands for them here: ${missing[*]}" >&2
+}
+
 install_packages() {
   if ! command -v apt-get >/dev/null; then
-    echo "Not a Debian system: make sure that you have its equivalents of ${packages[*]}" >&2
+    name_missing
     return
   fi
   local package missing=() sudo=()

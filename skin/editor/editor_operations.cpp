@@ -187,7 +187,7 @@ int CrossSectionEditor::InsertSectionAt(IPoint2 point, const MouseFlags& flags) 
   return partner ? SectionCount(false) + index : index;
 }
 
-int CrossSectionEditor::InsertSection(float u, int linkIndex, bool) {
+int CrossSectionEditor::InsertSection(float u, int linkIndex, bool partner) {
   Link* link = linkIndex >= 1 ? Skin().LinkAt(linkIndex) : nullptr;
   if (!link || !(u > 0.0f && u < 1.0f)) return -1;
   if (IsMuscleMode()) {
@@ -197,9 +197,16 @@ int CrossSectionEditor::InsertSection(float u, int linkIndex, bool) {
     section.Init(first.TargetCount(), u, first.Samples(), linkIndex, link->MeanDistance());
     return link->muscle.Insert(std::move(section));
   }
-  if (link->sections[kFirstList].Empty()) return -1;
-  const int row = link->InsertPosition(u, kFirstList);
-  if (!link->sections[kSecondList].Empty()) link->InsertPosition(u, kSecondList);
+  // The row counts in the list that is edited: the child's second, whose places may differ from
+  // those of its first.
+  const SectionListIndex edited = partner ? kSecondList : kFirstList;
+  if (link->sections[edited].Empty()) return -1;
+  int row = -1;
+  for (const SectionListIndex list : {kFirstList, kSecondList}) {
+    if (link->sections[list].Empty()) continue;
+    const int at = link->InsertPosition(u, list);
+    if (list == edited) row = at;
+  }
   link->NormalizeBulgeWeights();
   return row;
 }

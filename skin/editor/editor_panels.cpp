@@ -196,10 +196,14 @@ void CrossSectionEditor::SetMode(EditorMode newMode) {
   }
   if (modePanel) modePanel->Close();
   modePanel = nullptr;
+  // Groups and sections keep their selection from one panel to the other; muscle sections are
+  // counted otherwise, so what was selected means nothing across that change.
+  if ((mode == EditorMode::kMuscles) != (newMode == EditorMode::kMuscles)) {
+    currentIndex = currentGroup = -1;
+    linkSections.SetSize(0);
+    partnerSections.SetSize(0);
+  }
   mode = newMode;
-  currentIndex = currentGroup = -1;
-  linkSections.SetSize(0);
-  partnerSections.SetSize(0);
   OpenModePanel();
   SetCurrentLink(currentLink);
 }

@@ -313,7 +313,8 @@ void CrossSectionEditor::SectionViewMouseUp(IPoint2 point, const MouseFlags& fla
       currentTool = kDiameterTool;
       Redraw(false);
     } else if (IsMuscleMode()) {
-      if (currentTool == kRotateTool) ResyncMusclePoints();
+      // Both tools turn the selected targets; a target tied to a second link follows there too.
+      if (currentTool == kRotateTool || currentTool == kInsertKeyTool) ResyncMusclePoints();
       Redraw(false);
     }
     drag = DragState::kNone;

@@ -67,13 +67,18 @@ bool SkinMod::WriteCrnFile() {
 bool SkinMod::ReadCrnFile() {
   musc fileTree;
   if (!EditInterface || !linkTree || !ReadTree(settingsPath, fileTree)) return false;
+  // The step opens before the links take their nodes' names for the dialog, so that its undo gives
+  // the old names back too. A cancelled match keeps the names, and leaves no step.
+  theHold.Begin();
+  HoldTreeAndAttachments();
   linkTree->copy_node_names();
   LinkMatchState match{fileTree, *linkTree};
   if (RunLinkMatchDialog(match) == DialogResult::kOk) {
-    const ScopedHold hold(DisplayName());
-    HoldTreeAndAttachments();
     match.Apply();
     RechooseEditorLink();
+    theHold.Accept(DisplayName());
+  } else {
+    theHold.End();
   }
   refreshPending = true;
   NotifyAndRedraw();

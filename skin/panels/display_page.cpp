@@ -43,6 +43,10 @@ void RunCommand(Dialog& page, SkinMod& skin, const Command& command) {
   if (command.id == kHideNodesCheck) return skin.SetLinkNodesState(command.checked);
   skin.deformFlags = FlagsAfter(command, skin);
   skin.IsRigid() ? skin.StoreRestToLocal() : skin.StoreRestFromLocal();
+  // The tree measures the muscles and shapes only where links move: a stage switched on has to find
+  // every link moved.
+  if (skin.linkTree && skin.linkTree->root)
+    skin.linkTree->invalidate_node(skin.linkTree->root->node);
   ShowSettings(page, skin);
   skin.NotifyAndRedraw();
 }

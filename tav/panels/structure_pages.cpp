@@ -236,6 +236,7 @@ bool RunStructurePage(FigureMaster& master, StructurePage which, Dialog& page,
         if (which == StructurePage::kFigure) return;
         ShowName(page, master);
         ShowSettings(page);
+        // At 0 fingers the spinner stays in use, or no fingers could be added again here.
         page.Spinner(kFingerSpinner).Enable(theCreationSettings.arms);
       },
       [&](const TextEntered& entry) {

@@ -79,7 +79,11 @@ QPixmap RenderSvg(const QByteArray& svg, qreal pixelRatio, qreal opacity) {
 std::unique_ptr<ResourceFile> ResourceFile::Open(const std::filesystem::path& file) {
   const QString fileName = QString::fromStdString(std::filesystem::absolute(file).string());
   const QString mount = "/library";
-  if (!QResource::registerResource(fileName, mount)) return nullptr;
+  if (!QResource::registerResource(fileName, mount)) {
+    // The plug-in goes on without its pages, so say which file it looked for.
+    std::fprintf(stderr, "%s: no resource library could be read there\n", qUtf8Printable(fileName));
+    return nullptr;
+  }
 
   auto library = std::make_unique<ResourceFile>();
   const QDir root(":" + mount);

@@ -1,5 +1,6 @@
 #include "host/app/files/obj_file.h"
 
+#include <bit>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -12,8 +13,26 @@ namespace vantor::app {
 namespace {
 
 constexpr std::uint32_t kOneSmoothSurface = 1;
+constexpr std::uint32_t kFlat = 0;
+constexpr int kGroupBits = 32;
 
 using Polygon = std::vector<int>;
+
+/// What follows an "s": "off" or 0 for flat faces, or a group's number, which takes one of the
+/// mesh's smoothing bits. Numbers beyond the bits share them.
+std::uint32_t ReadSmoothing(std::istream& words) {
+  std::string word;
+  words >> word;
+  if (word == "off") return kFlat;
+  const auto group = ParseNumber<unsigned long long>(word);
+  if (!group) throw UserError("a smoothing group is not \"off\" or a number");
+  return *group == 0 ? kFlat : std::uint32_t{1} << ((*group - 1) % kGroupBits);
+}
+
+/// The line that puts the faces after it into these groups, for the group's lowest bit.
+std::string SmoothingLine(std::uint32_t groups) {
+  return groups == kFlat ? "s off\n" : "s " + std::to_string(std::countr_zero(groups) + 1) + '\n';
+}
 
 /// The words after a "v".
 Point3 ReadVertex(std::istream& words) {
@@ -43,32 +62,45 @@ Polygon ReadPolygon(std::istream& words, int vertices) {
   return polygon;
 }
 
-void ReadLine(const std::string& line, Mesh& mesh) {
-  std::istringstream words(line.substr(0, line.find('#')));
-  std::string kind;
-  words >> kind;
-  if (kind == "v") mesh.vertices.push_back(ReadVertex(words));
-  if (kind == "f")
-    mesh.AddPolygon(ReadPolygon(words, std::ssize(mesh.vertices)), kOneSmoothSurface);
-}
+/// A file that never says otherwise is one smooth surface.
+struct ObjReader {
+  Mesh mesh;
+  std::uint32_t smoothing = kOneSmoothSurface;
+
+  void ReadLine(const std::string& line) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string kind;
+    words >> kind;
+    if (kind == "v") mesh.vertices.push_back(ReadVertex(words));
+    if (kind == "s") smoothing = ReadSmoothing(words);
+    if (kind == "f") mesh.AddPolygon(ReadPolygon(words, std::ssize(mesh.vertices)), smoothing);
+  }
+};
+
+struct SmoothPolygon {
+  Polygon corners;
+  std::uint32_t smoothing;
+};
 
 /// Joins the triangles of each fan that `Mesh::AddPolygon` or `AddQuad` made.
-std::vector<Polygon> PolygonsOf(const Mesh& mesh) {
-  std::vector<Polygon> polygons;
+std::vector<SmoothPolygon> PolygonsOf(const Mesh& mesh) {
+  std::vector<SmoothPolygon> polygons;
   bool open = false;  // The last polygon's closing edge is a diagonal.
   for (const Face& face : mesh.faces) {
     const auto& [a, b, c] = face.v;
     const auto joins = [&](int first, int last) {
-      return open && polygons.back().front() == first && polygons.back().back() == last;
+      if (!open || polygons.back().smoothing != face.smoothingGroups) return false;
+      const Polygon& corners = polygons.back().corners;
+      return corners.front() == first && corners.back() == last;
     };
     if (joins(a, b) && !face.edgeVisible[0]) {
-      polygons.back().push_back(c);
+      polygons.back().corners.push_back(c);
       open = !face.edgeVisible[2];
     } else if (joins(c, a) && !face.edgeVisible[2]) {
-      polygons.back().push_back(b);
+      polygons.back().corners.push_back(b);
       open = false;
     } else {
-      polygons.push_back({a, b, c});
+      polygons.push_back({{a, b, c}, face.smoothingGroups});
       open = !face.edgeVisible[2];
     }
   }
@@ -79,15 +111,15 @@ std::vector<Polygon> PolygonsOf(const Mesh& mesh) {
 
 Mesh ReadObj(const std::filesystem::path& file) {
   std::istringstream lines(ReadTextFile(file));
-  Mesh mesh;
+  ObjReader reader;
   int number = 1;
   try {
-    for (std::string line; std::getline(lines, line); ++number) ReadLine(line, mesh);
+    for (std::string line; std::getline(lines, line); ++number) reader.ReadLine(line);
   } catch (const UserError& error) {
     throw UserError(file.string() + ':' + std::to_string(number) + ": " + error.what());
   }
-  if (mesh.faces.empty()) throw UserError(file.string() + " has no faces");
-  return mesh;
+  if (reader.mesh.faces.empty()) throw UserError(file.string() + " has no faces");
+  return std::move(reader.mesh);
 }
 
 void WriteObj(const Mesh& mesh, const std::filesystem::path& file) {
@@ -95,9 +127,11 @@ void WriteObj(const Mesh& mesh, const std::filesystem::path& file) {
   for (const Point3& p : mesh.vertices) {
     text += "v " + ExactText(p.x) + ' ' + ExactText(p.z) + ' ' + ExactText(-p.y) + '\n';
   }
-  for (const Polygon& polygon : PolygonsOf(mesh)) {
+  std::uint32_t smoothing = kOneSmoothSurface;
+  for (const auto& [corners, groups] : PolygonsOf(mesh)) {
+    if (groups != smoothing) text += SmoothingLine(smoothing = groups);
     text += 'f';
-    for (const int index : polygon) text += ' ' + std::to_string(index + 1);
+    for (const int index : corners) text += ' ' + std::to_string(index + 1);
     text += '\n';
   }
   WriteTextFile(file, text);

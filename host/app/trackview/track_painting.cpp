@@ -24,6 +24,7 @@ constexpr QColor kTimeMark{0xE0, 0x58, 0x30};
 constexpr QColor kSelectedName{0xF0, 0xC0, 0x50};
 constexpr Color kRangeBar{0x20, 0x22, 0x26};
 constexpr int kLeastLabelSpacing = 44;
+constexpr int kLabelGap = 4;  ///< Between a ruler's tick and its label.
 
 /// The least of 1, 2, 5, 10, 20... frames that leaves room for a label.
 std::int64_t FramesPerLabel(const TimeAxis& axis) {
@@ -113,7 +114,11 @@ class TrackPainter {
       const int x = axis_.X(label * ticks);
       painter_.fillRect(x, keys_.top, 1, keys_.Height(), kGridLine);
       painter_.fillRect(x, keys_.top - 6, 1, 6, theme::kQuietText);
-      painter_.drawText(x + 4, keys_.top - 5, QString::number(label * frames));
+      const QString text = QString::number(label * frames);
+      const int width = painter_.fontMetrics().horizontalAdvance(text);
+      // A label at the edge is pushed back into sight rather than cut.
+      const int left = std::min(x + kLabelGap, editor_.layout.Ruler().right - kLabelGap - width);
+      painter_.drawText(left, keys_.top - 5, text);
     }
   }
 

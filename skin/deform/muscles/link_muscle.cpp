@@ -117,6 +117,12 @@ void LinkMuscle::ResyncTargets(const LinkTable& table) {
   for (MuscleSection& section : sections) section.ResyncTargets(table);
 }
 
+void LinkMuscle::MeasureRest(const LinkTable& table) {
+  for (MuscleSection& section : sections) {
+    for (MuscleTarget& target : section.targets) target.MeasureRest(table);
+  }
+}
+
 bool LinkMuscle::Refresh(const LinkTable& table, const BitArray& moved) {
   bool measured = false;
   for (MuscleSection& section : sections) {

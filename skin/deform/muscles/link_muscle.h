@@ -81,6 +81,10 @@ struct LinkMuscle {
 
   void ResyncTargets(const LinkTable& table);
 
+  /// Takes the present pose, which has to be the rest pose, as the one that the targets measure
+  /// from.
+  void MeasureRest(const LinkTable& table);
+
   /// Measures the sections that the `moved` links affect. True when the own link's skin has to be
   /// rebuilt, for these sections or for a partner's.
   [[nodiscard]] bool Refresh(const LinkTable& table, const BitArray& moved);

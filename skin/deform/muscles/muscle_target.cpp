@@ -1,5 +1,7 @@
 #include "skin/deform/muscles/muscle_target.h"
 
+#include <optional>
+
 #include "skin/deform/links/link.h"
 #include "skin/deform/links/link_table.h"
 #include "skin/deform/math/angles.h"
@@ -33,35 +35,73 @@ float AngleTowards(const Point3& from, const Point3& to, const Point3& side) {
   return Dot(side, shadow) < 0.0f ? -AcosDegrees(cosine) : AcosDegrees(cosine);
 }
 
-}  // namespace
-
-void MuscleTarget::Measure(const LinkTable& table) {
-  bend = twist = 0.0f;
-  stretch = 1.0f;
-  if (!JoinsTwoLinksOf(*this, table)) return;
-  const auto [point, centre, tangent] = Rebuild(attach[0], table);
-  const Point3 own = point - centre;
-  const Point3 pulled = Rebuild(attach[1], table).point - centre;
-  if (Length(own) == 0.0f) return;
-  const Point3 outward = Normalize(own);
-  const Point3 along = Normalize(tangent);
-  stretch = Length(pulled) / Length(own);
-  bend = AngleTowards(outward, pulled, along);
-  twist = AngleTowards(outward, pulled, Cross(along, outward));
-}
-
-void MuscleTarget::Resync(const LinkTable& table) {
-  if (!JoinsTwoLinksOf(*this, table) || (driver != 0 && driver != 1)) return;
-  VertexAttachment& leader = attach[driver];
-  VertexAttachment& follower = attach[1 - driver];
+/// Derives the other attachment from the driving one.
+void FollowDriver(MuscleTarget& target, const LinkTable& table) {
+  const int driver = target.driver;
+  if (!JoinsTwoLinksOf(target, table) || (driver != 0 && driver != 1)) return;
+  VertexAttachment& leader = target.attach[driver];
+  VertexAttachment& follower = target.attach[1 - driver];
   follower.Compute(Rebuild(leader, table).point, table);
   if (follower.u >= kLeastInnerU && follower.u <= kGreatestInnerU) return;
-  // The other link cannot hold a point off its ends. Take the distance of the one that it can hold.
+  // The other link cannot hold a point off its ends. Take the distance of the one that it can hold,
+  // which can bring the point within its reach on a bent chain.
   VertexAttachment held = leader;
   held.Compute(Rebuild(follower, table).point, table);
   leader.weight = held.weight;
   leader.distance = held.distance;
   follower.Compute(Rebuild(leader, table).point, table);
+}
+
+struct Measures {
+  float bend = 0.0f;
+  float twist = 0.0f;
+  float stretch = 1.0f;
+};
+
+/// The way from the first attachment's point to the second's in the present pose. None on a single
+/// link, and for a point on the curve itself.
+std::optional<Measures> MeasurePose(const MuscleTarget& target, const LinkTable& table) {
+  if (!JoinsTwoLinksOf(target, table)) return std::nullopt;
+  const auto [point, centre, tangent] = Rebuild(target.attach[0], table);
+  const Point3 own = point - centre;
+  const Point3 pulled = Rebuild(target.attach[1], table).point - centre;
+  if (Length(own) == 0.0f) return std::nullopt;
+  const Point3 outward = Normalize(own);
+  const Point3 along = Normalize(tangent);
+  return Measures{.bend = AngleTowards(outward, pulled, along),
+                  .twist = AngleTowards(outward, pulled, Cross(along, outward)),
+                  .stretch = Length(pulled) / Length(own)};
+}
+
+/// Degrees from `from` on to `to`, the shorter way round.
+float TurnSince(float from, float to) {
+  const float turn = to - from;
+  if (turn > kHalfTurn) return turn - kFullTurn;
+  return turn < -kHalfTurn ? turn + kFullTurn : turn;
+}
+
+}  // namespace
+
+void MuscleTarget::Measure(const LinkTable& table) {
+  bend = twist = 0.0f;
+  stretch = 1.0f;
+  const std::optional<Measures> now = MeasurePose(*this, table);
+  if (!now) return;
+  bend = TurnSince(restBend, now->bend);
+  twist = TurnSince(restTwist, now->twist);
+  if (restStretch > 0.0f) stretch = now->stretch / restStretch;
+}
+
+void MuscleTarget::MeasureRest(const LinkTable& table) {
+  const Measures rest = MeasurePose(*this, table).value_or(Measures{});
+  restBend = rest.bend;
+  restTwist = rest.twist;
+  restStretch = rest.stretch;
+}
+
+void MuscleTarget::Resync(const LinkTable& table) {
+  FollowDriver(*this, table);
+  MeasureRest(table);
 }
 
 }  // namespace vantor::carnelle

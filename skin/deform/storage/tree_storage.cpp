@@ -94,6 +94,7 @@ bool musc::FinishLoading() {
     link.StoreRestBoneLength();
   }
   store_rest();
+  for (Link& link : links) link.muscle.MeasureRest(table);
   ReblendWeights();
   return true;
 }

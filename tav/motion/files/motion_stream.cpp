@@ -38,7 +38,7 @@ std::optional<Number> Parse(std::string_view token) {
   return number;
 }
 
-/// No figure holds a number near this: its times stay below 10^7 ticks, its lengths and angles far
+/// No figure holds a number near this: its times stay below 2^28 ticks, its lengths and angles far
 /// below that. Any three stored numbers can then be multiplied, and many such products summed,
 /// without leaving the floats; NaN is not storable either.
 constexpr double kLargestStorableNumber = 1e12;

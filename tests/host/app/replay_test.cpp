@@ -1,5 +1,8 @@
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +68,23 @@ TEST_F(ReplayTest, ObjIndicesMayCountBackAndCarryTextureAndNormal) {
   EXPECT_EQ(mesh.faces.at(0).v, (std::array{0, 1, 2}));
 }
 
+TEST_F(ReplayTest, ObjSmoothingGroupsComeInAndGoOutAsTheyWere) {
+  const std::string text =
+      "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+      "s off\nf 1 2 3 4\ns 2\nf 1 3 4\ns 33\nf 1 2 4\ns 1\nf 1 2 3\n";
+  WriteTempFile("in.obj", text);
+  Play("import in.obj Mesh\n export Mesh out.obj");
+  std::vector<std::uint32_t> groups;
+  for (const Face& face : driver.NodeNamed("Mesh").GetObject().GetRenderMesh(0).faces) {
+    groups.push_back(face.smoothingGroups);
+  }
+  EXPECT_THAT(groups, testing::ElementsAre(0u, 0u, 2u, 1u, 1u));
+  // A group beyond the mesh's bits shares one of them, and a line that changes nothing goes.
+  EXPECT_EQ(Read("out.obj"),
+            "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+            "s off\nf 1 2 3 4\ns 2\nf 1 3 4\ns 1\nf 1 2 4\nf 1 2 3\n");
+}
+
 TEST_F(ReplayTest, AFaultyObjIsRefusedAndChangesNothing) {
   const std::string three = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
   for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
@@ -76,6 +96,7 @@ TEST_F(ReplayTest, AFaultyObjIsRefusedAndChangesNothing) {
            {three + "v nan 0 0\nf 1 2 3\n", "bad.obj:4: a vertex is not three finite numbers"},
            {three + "v 1e39 0 0\nf 1 2 3\n", "finite"},
            {three + "v 1 2\nf 1 2 3\n", "finite"},
+           {three + "s soft\nf 1 2 3\n", "bad.obj:4: a smoothing group"},
            {"not a mesh", "no faces"}}) {
     EXPECT_THAT([&] { driver.Import(WriteTempFile("bad.obj", text), "Bad"); },
                 ThrowsMessage<UserError>(HasSubstr(reason)))
@@ -134,6 +155,28 @@ TEST_F(ReplayTest, TheWindowKnowsOfUnsavedWorkAndNamesTheUndoStep) {
   EXPECT_EQ(scene.Nodes().size(), 2u);
   driver.Undo();
   EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(ReplayTest, APersonIsAskedBeforeUnsavedWorkIsLost) {
+  MainWindow& window = driver.Window();
+  // Only a person is asked: a replay answers for itself.
+  const auto attendant = window.Toolkit().SetAttendant({});
+  const auto answerWith = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto* const question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->button(button)->click();
+    });
+  };
+  AddCube(scene, "Cube", {});
+  driver.Select({"Cube"});
+  for (const auto& [answer, nodesLeft] :
+       {std::pair(QMessageBox::Cancel, 1u), {QMessageBox::Discard, 0u}}) {
+    answerWith(answer);
+    window.Actions().Named("new").trigger();
+    EXPECT_EQ(scene.Nodes().size(), nodesLeft);
+  }
+  window.Toolkit().SetAttendant(attendant);
 }
 
 TEST_F(ReplayTest, TheProgramExitsWithTheOutcomeOfItsReplay) {

@@ -147,6 +147,8 @@ TEST_F(ToolsTest, ADummyIsSizedAndACameraAimedByTheDragThatCreatesIt) {
 }
 
 TEST_F(ToolsTest, PlaybackGoesRoundTheRangeThroughTheKeys) {
+  // The clock stops before the play key, so that no tick is due before it is told to be.
+  driver.Window().Toolkit().Timers().Advance(std::chrono::milliseconds(0));
   Play("select B\n animate on\n time 10\n move 0 100 0\n range 0 10\n time 8\n key Space");
   driver.Window().Toolkit().Timers().Advance(std::chrono::milliseconds(8 * 33 + 16));
   EXPECT_EQ(host.TimeToString(host.GetTime()), "5");

@@ -67,6 +67,12 @@ TEST_F(Undo, RandomEditsGoBackAndForthThroughTheSameStates) {
 
 TEST_F(Undo, NestedHoldsMakeOneStepAndAnInnerCancelTakesBackOnlyItsOwn) {
   Node& node = Dummy();
+  // Closing a hold that was never opened does nothing at all.
+  theHold.Cancel();
+  theHold.Accept("None");
+  theHold.End();
+  EXPECT_EQ(theHold.Depth(), 0);
+  EXPECT_FALSE(theHold.CanUndo());
   {
     const ScopedHold outer("Outer");
     Move(node, {1, 0, 0});

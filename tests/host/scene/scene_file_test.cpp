@@ -1,6 +1,9 @@
 #include "host/scene/scene_file.h"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "host/scene/camera_object.h"
@@ -83,11 +86,43 @@ TEST_F(SceneFile, SaysWhyItCannotBeOpened) {
   }
 }
 
-TEST_F(SceneFile, AFailedSaveSaysSo) {
+/// Lets this process write no file beyond a few bytes, as on a disk that is full.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = kFewBytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  static constexpr rlim_t kFewBytes = 16;
+  rlimit before_{};
+  sighandler_t handler_ = signal(SIGXFSZ, SIG_IGN);  // A write past the limit fails instead.
+};
+
+TEST_F(SceneFile, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
   EXPECT_TRUE(SaveScene(scene, "/dev/full"));
   EXPECT_TRUE(SaveScene(scene, folder / "missing" / "scene"));
   ISave tooSmall(100);
   EXPECT_EQ(WriteSceneChunks(scene, tooSmall), IOResult::kError);
+
+  ASSERT_FALSE(SaveScene(scene, path));
+  const auto old = ReadWholeFile(path);
+  Dummy("Newer");
+  {
+    const FullDisk full;
+    EXPECT_TRUE(SaveScene(scene, path));
+  }
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a temporary is left";
 }
 
 TEST_F(SceneFile, AModuleThatIsMissingBrokenOrOfAnotherVersionIsSkipped) {

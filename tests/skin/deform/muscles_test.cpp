@@ -37,42 +37,70 @@ class MuscleChainTest : public testing::Test {
 };
 
 TEST(Muscle, ChangesNothingAtRestNorOutsideItsReachWhenPosed) {
-  // Bent at rest, so that the targets inside the bend lie along the second link. Those that do not
-  // are let go: a target that the second link cannot hold measures a pull even at rest.
-  Rig rig;
-  rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 30, 60}, {0, 60, 60}, {0, 90, 60}});
-  Skin skin(rig);
-  skin.SetMesh(rig.Tube(kTubeRadius, 6, 12));
-  skin.AddMuscle(2, 3, 1, 12, 15.0f);
-  MuscleSection& section = skin.tree->table.Get(2)->muscle.sections.front();
-  std::erase_if(section.targets, [](const MuscleTarget& target) {
-    return target.attach[1].u < 1e-3f || target.attach[1].u > 1.0f - 1e-3f;
-  });
-  ASSERT_GE(section.TargetCount(), 3);
-  skin.Attach();
-  const auto shifts = [&](TimeValue t) {
-    const std::vector<Point3> without = skin.DeformAfresh(t, kNoMuscles);
-    const std::vector<Point3> with = skin.DeformAfresh(t, kDeformAll);
-    std::vector<float> apart(with.size());
-    for (std::size_t i = 0; i < with.size(); ++i) apart[i] = Distance(with[i], without[i]);
-    return apart;
+  // Only the targets inside a bend lie along the second link. The second link holds the others at
+  // its start, where they do not meet the first link's point, and they measure from what they
+  // measured at rest. On a straight chain that is every target.
+  struct Case {
+    const char* name;
+    bool bent;
+    int sections;
+    int points;
+    float distance;  ///< 0 for the default, the mean distance of the link's points.
   };
-  const float tolerance = 4e-3f * kTubeRadius + 1e-5f * rig.Size();
-  for (const float shift : shifts(kRestTime)) ASSERT_LE(shift, tolerance);
+  const std::vector<Point3> straight = {{0, 0, 0},  {0, 0, 30},  {0, 0, 60},
+                                        {0, 0, 90}, {0, 0, 120}, {0, 0, 150}};
+  const std::vector<Point3> inBend = {{0, 0, 0},   {0, 0, 30},  {0, 0, 60},
+                                      {0, 30, 60}, {0, 60, 60}, {0, 90, 60}};
+  for (const auto& [name, bent, sections, points, distance] :
+       {Case{"straight, default targets", false, 2, 6, 0.0f},
+        Case{"bent, default targets", true, 2, 6, 0.0f},
+        Case{"bent, a ring of twelve", true, 1, 12, 15.0f}}) {
+    SCOPED_TRACE(name);
+    Rig rig;
+    rig.Chain(bent ? inBend : straight);
+    Skin skin(rig);
+    skin.SetMesh(rig.Tube(kTubeRadius, 6, 12));
+    skin.Attach();
+    skin.AddMuscle(2, 3, sections, points, distance);
+    skin.Attach();
+    const auto shifts = [&](TimeValue t) {
+      const std::vector<Point3> without = skin.DeformAfresh(t, kNoMuscles);
+      const std::vector<Point3> with = skin.DeformAfresh(t, kDeformAll);
+      std::vector<float> apart(with.size());
+      for (std::size_t i = 0; i < with.size(); ++i) apart[i] = Distance(with[i], without[i]);
+      return apart;
+    };
+    // At rest each target measures the pose that it measured at rest, so what is left is rounding:
+    // a few ulps of angles below 180 degrees and of a ratio, on spokes of a few tube radii, far
+    // below the bound that the skin keeps at rest.
+    const float tolerance = 4e-3f * kTubeRadius + 1e-5f * rig.Size();
+    EXPECT_THAT(shifts(kRestTime), testing::Each(testing::Le(tolerance)));
 
-  rig.PoseOne(kPoseTime, 2, RotateXMatrix(Radians(-50)));
-  skin.NodesMoved();
-  const std::vector<float> posed = shifts(kPoseTime);
-  float largest = 0.0f;
-  for (std::size_t i = 0; i < posed.size(); ++i) {
-    const int link = skin.set.attachments[i].AbsoluteIndex();
-    if (link == 2) {
-      largest = std::max(largest, posed[i]);
-    } else {
-      EXPECT_LE(posed[i], tolerance) << "point " << i << " on link " << link;
+    rig.PoseOne(kPoseTime, 2, RotateXMatrix(Radians(-50)));
+    skin.NodesMoved();
+    const std::vector<float> posed = shifts(kPoseTime);
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < posed.size(); ++i) {
+      const int link = skin.set.attachments[i].AbsoluteIndex();
+      if (link == 2) {
+        largest = std::max(largest, posed[i]);
+      } else {
+        EXPECT_LE(posed[i], tolerance) << "point " << i << " on link " << link;
+      }
     }
+    EXPECT_GT(largest, 1.0f) << "the muscle pulls its own link's skin";
   }
-  EXPECT_GT(largest, 1.0f) << "the muscle pulls its own link's skin";
+}
+
+TEST_F(MuscleChainTest, ATargetLeftOnItsOwnLinkMeasuresNothingWhateverItMeasuredAtRest) {
+  skin->AddMuscle(2, 3);
+  MuscleTarget target = At(2).muscle.sections.front().targets.front();
+  ASSERT_GT(target.restStretch, 1.0f) << "the second link holds it at its start, farther out";
+  target.attach[1].linkIndex = 2;
+  target.Measure(skin->tree->table);
+  EXPECT_EQ(target.bend, 0.0f);
+  EXPECT_EQ(target.twist, 0.0f);
+  EXPECT_EQ(target.stretch, 1.0f);
 }
 
 TEST_F(MuscleChainTest, ReachesDownToTheNextMuscleAndSplitsFromItHalfway) {

@@ -26,8 +26,8 @@ float FarthestMove(const std::vector<Point3>& a, const std::vector<Point3>& b) {
   return farthest;
 }
 
-TEST_F(EditorTest, ABulgeMadeForABentJointShowsOnlyWhenItIsBent) {
-  // The joint at "lower" bends by a right angle at frame 10.
+/// The joint at "lower" bends by a right angle at frame 10.
+void BendTheJoint(app::Driver& driver) {
   driver.Select({"lower"});
   driver.Animate(true);
   driver.Time(kBentFrame);
@@ -35,6 +35,10 @@ TEST_F(EditorTest, ABulgeMadeForABentJointShowsOnlyWhenItIsBent) {
   driver.Animate(false);
   driver.Select({"skin"});
   driver.Panel(app::PanelTab::kModify);
+}
+
+TEST_F(EditorTest, ABulgeMadeForABentJointShowsOnlyWhenItIsBent) {
+  BendTheJoint(driver);
   const std::vector<Point3> straight = PointsAt(driver, 0);
   const std::vector<Point3> bent = PointsAt(driver, kBentFrame);
   ASSERT_GT(FarthestMove(straight, bent), kBone / 2);
@@ -52,6 +56,21 @@ TEST_F(EditorTest, ABulgeMadeForABentJointShowsOnlyWhenItIsBent) {
   EXPECT_EQ(editor.points.NumberSet(), 4);
   EXPECT_GT(FarthestMove(PointsAt(driver, kBentFrame), bent), kTubeRadius / 2);
   EXPECT_LT(FarthestMove(PointsAt(driver, 0), straight), 1e-3f);
+}
+
+TEST_F(EditorTest, WithTheSelectToolTheGroupOfThePoseIsTheOneSelected) {
+  BendTheJoint(driver);
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "move");
+  driver.Click(204, "new-group");  // Turned to the bent pose.
+  driver.Click(204, "select");
+  for (const auto& [frame, group] : {std::pair{0.0f, 0}, {kBentFrame, 1}, {0.0f, 0}}) {
+    PointsAt(driver, frame);
+    EXPECT_EQ(editor.currentGroup, group) << frame;
+    EXPECT_EQ(editor.groups.NumberSet(), 1) << frame;
+    EXPECT_TRUE(editor.groups[group]) << frame;
+    EXPECT_TRUE(editor.CurrentSection()) << frame;
+  }
 }
 
 }  // namespace

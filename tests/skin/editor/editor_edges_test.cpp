@@ -49,6 +49,49 @@ TEST_F(EditorTest, TheEndsOfTheListsAreNeitherDeletedNorInsertedAgain) {
   EXPECT_EQ(skin->LinkAt(2)->sections[kFirstList].CountFirstGroup(), 3);
 }
 
+TEST_F(EditorTest, ASectionInsertedIntoTheChildCountsInTheListBeingEdited) {
+  CrossSectionEditor& editor = OpenOn(2);
+  ASSERT_EQ(editor.partnerLink, 3);
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.5f, true), g.centreY}});
+  Link& child = *skin->LinkAt(3);
+  ASSERT_EQ(child.sections[kSecondList].CountFirstGroup(), 3);
+  // The child's edited list now has its middle section nearer the joint than its other list.
+  child.sections[kSecondList].groups[0].sections[1].position = 0.2f;
+  driver.Stroke("profile", {{g.X(0.3f, true), g.centreY}});
+  // In the edited list the new section comes after 0 and 0.2: it is the third.
+  const std::vector<CrossSection>& edited = child.sections[kSecondList].groups[0].sections;
+  ASSERT_EQ(edited.size(), 4u);
+  EXPECT_NEAR(edited[2].position, 0.3f, 1.0f / g.half);
+  EXPECT_FALSE(editor.partnerSections[1]);
+  EXPECT_TRUE(editor.partnerSections[2]);
+  EXPECT_EQ(editor.currentIndex, editor.SectionCount(false) + 2);
+  EXPECT_EQ(editor.CurrentSection(), &edited[2]);
+}
+
+TEST_F(EditorTest, GroupsAndSectionsKeepTheirSelectionFromOnePanelToTheOther) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "move");
+  driver.Click(204, "new-group");
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.4f, false), g.centreY}});
+  ASSERT_EQ(editor.currentGroup, 1);
+  ASSERT_EQ(editor.currentIndex, 1);
+  driver.Click("side", "sections");
+  EXPECT_EQ(editor.currentGroup, 1);
+  EXPECT_EQ(editor.currentIndex, 1);
+  EXPECT_TRUE(editor.groups[1]);
+  EXPECT_FALSE(editor.groups[0]);
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[1]);
+  // Muscle sections are other things: nothing of that selection goes with the editor there.
+  driver.Click("side", "muscles");
+  driver.Click("side", "groups");
+  EXPECT_FALSE(editor.linkSections[1]);
+}
+
 TEST_F(EditorTest, TheSidePanelOpensOnAWindowOfRoomEnoughForIt) {
   CrossSectionEditor& editor = OpenOn(2);
   driver.ResizeDialog(204, 300, 150);
@@ -64,6 +107,38 @@ TEST_F(EditorTest, TheSidePanelOpensOnAWindowOfRoomEnoughForIt) {
   EXPECT_EQ(editor.modePanel->FormId(), 157);
   driver.Click("side", "muscles");
   EXPECT_EQ(editor.modePanel->FormId(), 170);
+}
+
+TEST_F(EditorTest, ABoxSelectsTheKeysAndSectionsInsideItAndAltTakesThemOut) {
+  CrossSectionEditor& editor = OpenOn(2);
+  // Keys 0 and 9 lie right of and below the centre; the box holds both and not the others.
+  const IPoint2 right = editor.SectionPointPixel(0);
+  const IPoint2 below = editor.SectionPointPixel(9);
+  const IPoint2 corner{right.x + 6, below.y + 6};
+  const IPoint2 start{below.x - 6, right.y - 6};
+  driver.Stroke("section", {start, {start.x + 8, start.y + 8}, corner});
+  EXPECT_EQ(editor.points.NumberSet(), 2);
+  EXPECT_TRUE(editor.points[0]);
+  EXPECT_TRUE(editor.points[9]);
+  driver.Stroke("section", {start, {start.x + 8, start.y + 8}, {below.x + 6, below.y + 6}},
+                {.alt = true});
+  EXPECT_EQ(editor.points.NumberSet(), 1);
+  EXPECT_TRUE(editor.points[0]);
+  EXPECT_EQ(theHold.Depth(), 0);
+
+  driver.Click("side", "sections");
+  driver.Click(204, "insert-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  driver.Stroke("profile", {{g.X(0.5f, false), g.centreY}});
+  driver.Click(204, "select");
+  // A box across the whole height of the current link's half catches its sections.
+  driver.Stroke("profile",
+                {{g.left - 2, 3}, {g.left + 10, 20}, {g.X(1.0f, false) + 2, 2 * g.centreY - 3}});
+  // A link that runs on smoothly from its parent shares its first section with the joint.
+  const bool continuous = skin->LinkAt(2)->continuous;
+  EXPECT_EQ(editor.linkSections.NumberSet(), continuous ? 2 : 3);
+  EXPECT_EQ(editor.linkSections[0], !continuous);
+  EXPECT_EQ(editor.partnerSections.NumberSet(), 0);
 }
 
 }  // namespace

@@ -149,6 +149,32 @@ TEST_F(EditorTest, AddedAndDeletedGroupsAndSectionsUndoAndRedoExactly) {
   EXPECT_EQ(link.sections[kFirstList].groups[1].sections[0].radii, made.radii);
 }
 
+TEST_F(EditorTest, AKeyEditIsUndoneOnItsOwnSectionAfterAnotherHasBecomeCurrent) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "move");
+  driver.Click(204, "new-group");
+  driver.Choose(204, "group", {0});
+  const std::vector<SectionGroup>& groups = skin->LinkAt(2)->sections[kFirstList].groups;
+  const int row = editor.PlaceOf(editor.currentIndex).row;
+  ASSERT_EQ(editor.CurrentSection(), &groups[0].sections[row]);
+  const auto radii = [&](int group) { return groups[group].sections[row].radii; };
+  const auto edited = radii(0);
+  const auto other = radii(1);
+  driver.Click(204, "add-key");
+  driver.Stroke("section", {editor.sectionGeometry.At(200, 2.1f)});
+  const auto added = radii(0);
+  ASSERT_NE(added, edited);
+  // The other group's section at the same place becomes current; no step is made for that.
+  driver.Choose(204, "group", {1});
+  ASSERT_EQ(editor.CurrentSection(), &groups[1].sections[row]);
+  driver.Undo();
+  EXPECT_EQ(radii(0), edited);
+  EXPECT_EQ(radii(1), other);
+  driver.Redo();
+  EXPECT_EQ(radii(0), added);
+  EXPECT_EQ(radii(1), other);
+}
+
 /// The lists that the editor edits on links 2 and 3, as they stand.
 struct EditedLists {
   CrossSectionList link;

@@ -97,6 +97,56 @@ TEST_F(MuscleEditorTest, PickingALinkTiesTheSelectedTargetsToIt) {
   EXPECT_TRUE(driver.DialogNamed(204).Button(1028).IsEnabled());
 }
 
+TEST_F(MuscleEditorTest, TargetsTurnedWithTheInsertToolFollowOnTheirSecondLinkAsWithRotate) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  editor.points.SetAll();
+  driver.Click("mode", "pick-link");
+  skin->linkTree->selected.ClearAll();
+  skin->linkTree->selected.Set(3);
+  skin->refreshPending = true;
+  skin->NotifyAndRedraw();
+  driver.Settle();
+  driver.Click("mode", "pick-link");
+  const MuscleSection before = *editor.CurrentMuscleSection();
+  ASSERT_TRUE(before.targets[0].SpansTwoLinks());
+  const Link& link = *skin->LinkAt(2);
+  const SectionGeometry& g = editor.sectionGeometry;
+  /// 30 degrees round the muscle's ring from `from`.
+  const auto turn = [&](float from) {
+    std::vector<IPoint2> path;
+    for (int k = 0; k <= 10; ++k) {
+      const float degrees = from + 3.0f * k;
+      path.push_back(
+          g.At(degrees + editor.viewAngle,
+               link.RadiusAt({.distance = 1.5f, .angle = degrees, .u = before.position})));
+    }
+    return path;
+  };
+
+  // The rotate tool turns the selected targets and ties them to the second link again.
+  driver.Click(204, "rotate");
+  driver.Stroke("section", turn(before.targets[0].attach[0].angle));
+  const MuscleSection rotated = *editor.CurrentMuscleSection();
+  ASSERT_NE(rotated.targets[0].attach[1].angle, before.targets[0].attach[1].angle);
+  driver.Undo();
+
+  // With Ctrl the insert tool keeps them selected while it makes a new target on the ring, and
+  // its drag turns them all alike.
+  driver.Click(204, "insert-key");
+  driver.Stroke("section", turn(RingAngle(1, before.Samples())), {.ctrl = true});
+  const MuscleSection& inserted = *editor.CurrentMuscleSection();
+  ASSERT_EQ(inserted.TargetCount(), before.TargetCount() + 1);
+  for (int i = 0; i < before.TargetCount(); ++i) {
+    for (const int a : {0, 1}) {
+      const VertexAttachment& expected = rotated.targets[i].attach[a];
+      const VertexAttachment& actual = inserted.targets[i + 1].attach[a];
+      EXPECT_NEAR(actual.angle, expected.angle, 1.0f) << "target " << i << " attachment " << a;
+      EXPECT_NEAR(actual.u, expected.u, 1e-3f) << "target " << i << " attachment " << a;
+    }
+  }
+}
+
 TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone) {
   CrossSectionEditor& editor = OpenMuscleEditor();
   const LinkMuscle& muscle = skin->LinkAt(2)->muscle;
@@ -113,6 +163,45 @@ TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone
   driver.Undo();
   EXPECT_EQ(static_cast<int>(skin->LinkAt(2)->muscle.sections.size()), count);
   EXPECT_EQ(editor.linkSections.Size(), count);
+}
+
+TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  const MuscleSection before = *editor.CurrentMuscleSection();
+  driver.Click(204, "rotate");
+  const IPoint2 start = editor.MusclePointPixel(0);
+  const float from = ToPolar(editor.sectionGeometry, start).degrees;
+  std::vector<IPoint2> path;
+  for (int k = 0; k <= 10; ++k) {
+    path.push_back(
+        editor.sectionGeometry.At(from + 3.0f * k, ToPolar(editor.sectionGeometry, start).radius));
+  }
+  driver.Stroke("section", path);
+  const float turned = editor.CurrentMuscleSection()->targets[0].attach[0].angle;
+  float change = std::fmod(turned - before.targets[0].attach[0].angle + kFullTurn, kFullTurn);
+  EXPECT_NEAR(change, 30.0f, 1.0f);
+  // The other targets were not selected.
+  EXPECT_EQ(editor.CurrentMuscleSection()->targets[1].attach[0].angle,
+            before.targets[1].attach[0].angle);
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentMuscleSection()->targets[0].attach[0].angle,
+            before.targets[0].attach[0].angle);
+
+  driver.Click(204, "move-section");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const int index = editor.currentIndex;
+  const float u = editor.CurrentMuscleSection()->position;
+  const IPoint2 marker{g.X(u, false), g.centreY};
+  driver.Stroke("profile", {marker, {marker.x + 10, marker.y}, {marker.x + 600, marker.y}});
+  const std::vector<MuscleSection>& sections = skin->LinkAt(2)->muscle.sections;
+  EXPECT_LE(sections.back().position, 1.0f);
+  for (std::size_t i = 0; i + 1 < sections.size(); ++i)
+    EXPECT_GE(sections[i + 1].position - sections[i].position, 0.01f - 1e-6f);
+  for (const MuscleTarget& target : sections[index].targets)
+    EXPECT_EQ(target.attach[0].u, sections[index].position);
+  driver.Undo();
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections[index].position, u);
 }
 
 }  // namespace

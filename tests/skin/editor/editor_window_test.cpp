@@ -94,5 +94,21 @@ TEST_F(EditorTest, AKeyClickedAtAnyViewAngleLiesUnderTheMouseAndMovesTheSkin) {
   }
 }
 
+TEST_F(EditorTest, AReplayReachesTheEditorByItsNames) {
+  skin->SelectLinkForEditor(2);
+  Play(
+      "click skin editor\n"
+      "click cross_sections add-key\n"
+      "stroke section 150 60\n"
+      "click side sections\n"
+      "set mode keys 12\n"
+      "dialog-shot editor.png cross_sections\n");
+  CrossSectionEditor* editor = OpenEditor();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->mode, EditorMode::kSections);
+  EXPECT_EQ(editor->CurrentSection()->KeyDensity(), 12);
+  EXPECT_TRUE(std::filesystem::exists(TempPath("editor.png")));
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

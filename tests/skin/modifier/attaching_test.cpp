@@ -179,5 +179,33 @@ TEST_F(Attaching, ANewStampIsNoneThatAnObjectHoldsAndComesRoundAfter213) {
   EXPECT_TRUE(set.Fits(*skin.linkTree));
 }
 
+TEST_F(Attaching, UndoAndRedoThroughAttachAndDeletionKeepReferencesToNodesInTheScene) {
+  SkinMod& skin = SkinnedTube();
+  driver.Select({"Bone3"});
+  driver.Delete();
+  const auto check = [&](const char* step, bool attached) {
+    EXPECT_EQ(skin.linkTree != nullptr, attached) << step;
+    for (int slot = 0; slot < skin.NumRefs(); ++slot) {
+      const auto* node = dynamic_cast<const Node*>(skin.GetReference(slot));
+      EXPECT_TRUE(node && node->InScene()) << step << " slot " << slot;
+    }
+    EXPECT_EQ(PointsOf("Tube").size(), RestPointsOf("Tube").size()) << step;
+  };
+  check("deleted", false);
+  driver.Undo();  // The deletion.
+  check("undeleted", true);
+  driver.Undo();  // The selection.
+  driver.Undo();  // The attach.
+  check("unattached", false);
+  driver.Redo();
+  check("attached again", true);
+  driver.Redo();
+  driver.Redo();
+  check("deleted again", false);
+  driver.Undo();
+  check("undeleted again", true);
+  ExpectUnmoved(PointsOf("Tube"), RestPointsOf("Tube"));
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

@@ -16,6 +16,7 @@ using app::View;
 constexpr Point3 kHip{20.4f, -2, 200};
 constexpr Point3 kAnkle{20.4f, -2, 25};
 constexpr float kLegRadius = 9;
+constexpr int kAttachOptionsDialog = 165;
 
 /// The longest that an edge of the mesh becomes, as a multiple of its length at rest. A point
 /// left behind, or thrown out, stretches the edges round it many times over.
@@ -57,7 +58,7 @@ class SkinOnFigure : public SkinTest {
     ASSERT_TRUE(skin->linkTree->is_selected(FootstepsLink()));
     driver.Click(static_cast<int>(Page::kLink), "1025");
     driver.Level(0);
-    driver.WhenWaiting([&] { driver.Click(165, "ok"); });
+    driver.WhenWaiting([&] { driver.Click(kAttachOptionsDialog, "ok"); });
     driver.Click(static_cast<int>(Page::kMain), "5050");
   }
 

@@ -11,6 +11,7 @@
 namespace vantor::carnelle {
 namespace {
 
+constexpr int kLinkPage = static_cast<int>(Page::kLink);
 std::vector<std::byte> BytesOf(const ISave& save) { return save.Bytes(); }
 
 class SceneFile : public SkinTest {};
@@ -21,10 +22,10 @@ TEST_F(SceneFile, ASkinnedTubeComesBackAttachedAndFollowing) {
   driver.Level(1);
   SelectLinkAt(75);
   ASSERT_TRUE(skin.linkTree->is_selected(3));
-  driver.Set(103, "1017", 1.75);
-  driver.Set(103, "1018", 0.9);
-  driver.Set(103, "1020", 0.3);
-  driver.Click(103, "1030");
+  driver.Set(kLinkPage, "1017", 1.75);
+  driver.Set(kLinkPage, "1018", 0.9);
+  driver.Set(kLinkPage, "1020", 0.3);
+  driver.Click(kLinkPage, "1030");
   KeyTurn("Bone2", 10, 50);
   const std::vector<Point3> bent = PointsOf("Tube", 10);
   const std::vector<Point3> standing = PointsOf("Tube", 0);

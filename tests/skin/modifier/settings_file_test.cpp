@@ -10,6 +10,8 @@
 namespace vantor::carnelle {
 namespace {
 
+constexpr int kLinkPage = static_cast<int>(Page::kLink);
+constexpr int kFalloffPage = static_cast<int>(Page::kFalloff);
 constexpr int kMatchDialog = 185;
 constexpr Point3 kTwinOffset{0, 100, 0};
 
@@ -36,12 +38,12 @@ class SettingsFile : public SkinTest {
     driver.Select({"Tube"});
     driver.Panel(app::PanelTab::kModify);
     SelectLinkAt(75);
-    driver.Set(103, "1017", 1.6);
-    driver.Set(103, "1015", 1.4);
-    driver.Set(164, "1059", 0.3);
+    driver.Set(kLinkPage, "1017", 1.6);
+    driver.Set(kLinkPage, "1015", 1.4);
+    driver.Set(kFalloffPage, "1059", 0.3);
     SelectLinkAt(45);
-    driver.Set(103, "1018", 1.2);
-    driver.Set(103, "1009", 0.4);
+    driver.Set(kLinkPage, "1018", 1.2);
+    driver.Set(kLinkPage, "1009", 0.4);
     driver.Level(0);
   }
 
@@ -85,6 +87,12 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
   KeyTurn("Twin2", 10, 50);
   ASSERT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
   WriteFrom("Tube", TempPath("first.crn"));
+  const auto namesOf = [](const musc& tree) {
+    std::vector<std::string> names;
+    for (const Link& link : tree.links) names.push_back(link.name);
+    return names;
+  };
+  const std::vector<std::string> names = namesOf(*twin->linkTree);
 
   ReadOntoTwin(TempPath("first.crn"), [&] {
     EXPECT_TRUE(driver.DialogNamed(kMatchDialog).Button(1137).IsEnabled());
@@ -98,13 +106,15 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
   driver.Undo();
   EXPECT_NE(twin->LinkAt(3)->radialScale, skin->LinkAt(3)->radialScale);
   EXPECT_GT(FarthestApart(PointsOf("Tube", 10), TwinPointsShifted(10)), 0.1f);
+  // The dialog lists the links by their nodes' names, which the undo takes back as well.
+  EXPECT_EQ(namesOf(*twin->linkTree), names);
 }
 
 TEST_F(SettingsFile, ALinksSwitchesAndTheRootStayTheSkinsOwn) {
   driver.Select({"Tube"});
   SelectLinkAt(45);
-  driver.Click(103, "1026");  // Not smooth.
-  driver.Click(103, "1025");  // Not active.
+  driver.Click(kLinkPage, "1026");  // Not smooth.
+  driver.Click(kLinkPage, "1025");  // Not active.
   ASSERT_FALSE(skin->LinkAt(2)->continuous);
   skin->LinkAt(0)->radialScale = 2.5f;  // No page reaches the root's link.
   WriteFrom("Tube", TempPath("switches.crn"));
@@ -123,7 +133,7 @@ TEST_F(SettingsFile, LinksArePairedInTheOrderOfTheTablesNotOfTheClicks) {
   SkinMod& first = *skin;
   driver.Select({"Tube"});
   SelectLinkAt(75);
-  driver.Set(103, "1017", 1.6);
+  driver.Set(kLinkPage, "1017", 1.6);
   WriteFrom("Tube", TempPath("pairs.crn"));
   // File links 3 and 1 onto skin links 2 and 1, chosen in the other order: 1 takes 1, 2 takes 3.
   ReadOntoTwin(TempPath("pairs.crn"), [&] {
@@ -171,8 +181,18 @@ TEST_F(SettingsFile, AMusclesTargetsMoveToTheLinksThatTookTheirLinks) {
 }
 
 TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
-  WriteFrom("Tube", TempPath("unequal.crn"));
+  // From a skeleton of one bone more, which cannot be matched all at once.
+  const std::vector<Node*> longer = MakeChain("Long", {-10, 30, 60, 100, 140});
+  for (Node* joint : longer) {
+    if (!joint->Parent()) joint->SetNodeTM(0, TranslationMatrix({-10, -100, 0}));
+  }
+  ImportTube("LongTube", TubeObj({0, -100, 0}, {kTubeLength, -100, 0}));
+  ApplySkin();
+  PickRoot(*longer[0]);
+  WriteFrom("LongTube", TempPath("unequal.crn"));
   ReadOntoTwin(TempPath("unequal.crn"), [&] {
+    EXPECT_FALSE(driver.DialogNamed(kMatchDialog).Button(1137).IsEnabled());
+    EXPECT_EQ(driver.DialogNamed(kMatchDialog).List(1135).Count(), 4);
     driver.Choose(kMatchDialog, "1135", {0, 1});
     driver.Choose(kMatchDialog, "1136", {0});
     driver.Click(kMatchDialog, "ok");
@@ -213,6 +233,13 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   twin->SetSettingsPath(TempPath("absent.crn"));
   EXPECT_FALSE(twin->ReadCrnFile());
   EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("absent.crn")));
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsReported) {
+  Edit("Tube");
+  skin->SetSettingsPath(TempPath("no such folder") / "skin.crn");
+  EXPECT_FALSE(skin->WriteCrnFile());
+  EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::HasSubstr("skin.crn")));
 }
 
 TEST_F(SettingsFile, CancellingTheMatchChangesNoLink) {

@@ -1,5 +1,8 @@
 // The link, falloff, muscle and status pages at the link level, and their undo steps.
 
+#include <algorithm>
+#include <map>
+
 #include "host/scene/hold.h"
 #include "tests/skin/skin_fixture.h"
 
@@ -91,6 +94,36 @@ TEST_F(LinkPages, SeveralSelectedLinksShowBlanksWhereTheyDifferAndTakeOneValue) 
   EXPECT_EQ(LinkNo(3).radialScale, 1);
 }
 
+TEST_F(LinkPages, FittingAgainAtTheLinkLevelMeasuresOnlyTheSelectedLinksAndTheirChildren) {
+  SelectLinkAt(45);
+  const std::vector<Point3> rest = RestPointsOf("Tube");
+  PointsOf("Tube");
+  // One point of each link is knocked out of place, as a mistaken assignment would.
+  AttachmentSet& set = SetOn("Tube", skin);
+  std::map<int, int> knocked;  // By link, a point.
+  for (int i = 0; i < std::ssize(set.attachments); ++i) {
+    const int link = set.attachments[i].linkIndex;
+    if (link > 0 && !knocked.contains(link)) knocked[link] = i;
+  }
+  ASSERT_EQ(knocked.size(), 3u);
+  for (const auto& [link, point] : knocked) set.attachments[point].distance += 3;
+  set.MarkAllLinksChanged();
+  driver.NodeNamed("Tube").Refresh();
+  for (const auto& [link, point] : knocked) {
+    ASSERT_GT(Distance(PointsOf("Tube")[point], rest[point]), 2.9f) << link;
+  }
+  const int stamp = skin.linkTree->stamp;
+  driver.Click(kLinkPage, "5050");
+  EXPECT_NE(skin.linkTree->stamp, stamp);
+  EXPECT_EQ(skin.CurrentLink(), 2);
+  EXPECT_EQ(skin.SelectedLinkCount(), EditMode::kCurrent);
+  // Link 2 and its child are measured anew; link 1 keeps its mistake.
+  const std::vector<Point3> fitted = PointsOf("Tube");
+  EXPECT_THAT(fitted[knocked[2]], IsNear(rest[knocked[2]], 2e-3f * kTubeRadius));
+  EXPECT_THAT(fitted[knocked[3]], IsNear(rest[knocked[3]], 2e-3f * kTubeRadius));
+  EXPECT_GT(Distance(fitted[knocked[1]], rest[knocked[1]]), 2.9f);
+}
+
 TEST_F(LinkPages, AFalloffBoundThatPassesTheOtherTakesItAlong) {
   SelectLinkAt(45);
   driver.Set(kFalloffPage, "1053", 0.5);
@@ -108,6 +141,10 @@ TEST_F(LinkPages, AFalloffBoundThatPassesTheOtherTakesItAlong) {
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkEnd, FalloffSlot::kRangeEnd), 1);
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0);
   EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 1);
+  driver.Redo();
+  driver.Redo();
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeStart), 0.8f);
+  EXPECT_FLOAT_EQ(LinkNo(2).FalloffValue(kLinkStart, FalloffSlot::kRangeEnd), 0.8f);
 }
 
 TEST_F(LinkPages, SwitchesOfTheSelectedLinksTakeNoUndoStep) {
@@ -157,6 +194,9 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   driver.Undo();
   EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
+  driver.Redo();
+  EXPECT_FALSE(LinkNo(2).muscle.HasSections());
+  driver.Undo();
   driver.Undo();
   driver.Undo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());

@@ -122,6 +122,32 @@ TEST_F(ObjectPages, EachTermOfTheDeformationSwitchesAlone) {
   }
 }
 
+// The muscles measure the pose only when links move, so switching them on has to have the tree
+// evaluated again.
+TEST_F(ObjectPages, MusclesSwitchedOnPullAtOnceInAPoseTakenWithoutThem) {
+  SkinMod& skin = SkinnedTube();
+  musc& tree = *skin.linkTree;
+  tree.make_muscle_sections(EditMode::kCurrent, 2, 2, 6, 60);
+  for (MuscleSection& section : tree.table.Get(2)->muscle.sections) {
+    for (MuscleTarget& target : section.targets) target.attach[1].linkIndex = 3;
+  }
+  tree.store_rest();
+  tree.refresh_muscles();
+  tree.index_muscles();
+  skin.NotifyAndRedraw();
+  PointsOf("Tube");
+
+  driver.Click(kDisplayPage, "1126");
+  chain[2]->SetNodeTM(0, RotateZMatrix(Radians(60)) * TranslationMatrix({60, 0, 0}));
+  const std::vector<Point3> withoutMuscles = PointsOf("Tube");
+  driver.Click(kDisplayPage, "1126");
+  const std::vector<Point3> withMuscles = PointsOf("Tube");
+  EXPECT_GT(FarthestApart(withMuscles, withoutMuscles), 1.0f);
+  tree.invalidate_all();
+  skin.NotifyAndRedraw();
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), withMuscles), 1e-5f * kTubeLength);
+}
+
 TEST_F(ObjectPages, HidingTheSkeletonHidesEveryNodeOfIt) {
   SkinnedTube();
   driver.Click(kDisplayPage, "1153");

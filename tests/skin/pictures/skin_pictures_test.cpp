@@ -122,17 +122,24 @@ TEST(SkinPictures, BentTwistedBulgedAndPulledTheSkinStaysAboutItsBones) {
          tube.rig.PoseOne(kPoseTime, 1, RotateXMatrix(Radians(40)));
        },
        0.0f, 1.9f},
-      // Only the targets inside the bend lie along the second link; the others are let go.
+      // Only the targets inside the bend lie along the second link; the second link holds the
+      // others at its start.
       {"muscle", true,
        [](Tube& tube) {
          tube.skin->AddMuscle(2, 3, 1, 24, 2.5f * kRadius);
-         std::erase_if(tube.skin->tree->table.Get(2)->muscle.sections.front().targets,
-                       [](const MuscleTarget& target) {
-                         return target.attach[1].u < 1e-3f || target.attach[1].u > 1.0f - 1e-3f;
-                       });
          tube.rig.PoseOne(kPoseTime, 2, RotateXMatrix(Radians(-40)));
        },
        0.0f, 2.5f},
+      {"muscle_at_rest", true,
+       [](Tube& tube) { tube.skin->AddMuscle(2, 3, 1, 24, 2.5f * kRadius); }, 0.0f, 1.01f},
+      {"muscle_straight", false,
+       [](Tube& tube) {
+         tube.skin->AddMuscle(2, 3);
+         tube.rig.PoseOne(kPoseTime, 2, RotateXMatrix(Radians(-60)));
+       },
+       0.0f, 2.5f},
+      {"muscle_straight_at_rest", false, [](Tube& tube) { tube.skin->AddMuscle(2, 3); }, 0.0f,
+       1.01f},
   };
   const char* folder = std::getenv("TAVEL_PICTURES");
   for (const Picture& picture : pictures) {
@@ -141,10 +148,12 @@ TEST(SkinPictures, BentTwistedBulgedAndPulledTheSkinStaysAboutItsBones) {
     tube.skin->Attach();
     tube.skin->NodesMoved();
     const std::vector<Point3> points = tube.skin->Deform(kPoseTime, kDeformAll);
+    float widest = 0.0f;
     for (const Point3& p : points) {
       ASSERT_TRUE(IsFinite(p)) << picture.name;
-      ASSERT_LE(FromBones(p, tube.rig, kPoseTime), picture.widest * kRadius) << picture.name;
+      widest = std::max(widest, FromBones(p, tube.rig, kPoseTime));
     }
+    EXPECT_LE(widest, picture.widest * kRadius) << picture.name;
     const QImage image = Draw(points, tube.rig, kPoseTime, picture.turnView);
     if (folder) {
       const auto file = std::filesystem::path(folder) / (std::string(picture.name) + ".png");

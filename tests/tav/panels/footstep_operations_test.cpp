@@ -181,5 +181,32 @@ TEST_F(FootstepOperations, DeletingIsRefusedDuringAPaste) {
   EXPECT_EQ(steps.Count(), 6);
 }
 
+// Runs at the end of the footsteps, and all but the first, leave motion that still fits.
+TEST_F(FootstepOperations, DeletingTheLastOrAllButTheFirstLeavesSoundMotion) {
+  for (const auto& [selected, left] : {std::pair{std::vector{4, 5}, 4}, {{1, 2, 3, 4, 5}, 1}}) {
+    ClearStepSelection(steps);
+    for (const int step : selected) SelectStep(steps, step, true);
+    master.UpdateFootstepOpButtons();
+    driver.Click(148, "delete");
+    ASSERT_EQ(steps.Count(), left);
+    EXPECT_TRUE(FootCheckScores(steps));
+    ExpectSoundMotion(master.Figure());
+    driver.Undo();
+    ASSERT_EQ(steps.Count(), 6);
+  }
+}
+
+// The first footstep gets its motion by a splice in front of the others, the last by an append.
+TEST_F(FootstepOperations, MotionIsMadeForTheFirstOrTheLastFootstepAlone) {
+  for (const int step : {5, 0}) {
+    SelectSteps({step});
+    driver.Click(148, "release-motion");
+    ASSERT_FALSE(steps.keyed[step]);
+    driver.Click(148, "make-motion");
+    EXPECT_TRUE(AllFootstepsKeyed(steps)) << step;
+    ExpectSoundMotion(master.Figure());
+  }
+}
+
 }  // namespace
 }  // namespace vantor::tav

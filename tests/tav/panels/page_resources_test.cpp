@@ -1,4 +1,4 @@
-// The footstep and keyframing pages find in the resource library all that they ask for.
+// The figure's pages and their dialogs find in the resource library all that they ask for.
 
 #include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
@@ -10,12 +10,17 @@ using PageResources = FigureTest;
 
 TEST_F(PageResources, EveryTextFormImageCursorAndShortcutIsThere) {
   const ResourceLibrary& library = *Resources();
-  const auto texts = {45, 46, 47, 48, 49, 50,  51,  52,  53,  54,  55,  77,  78,  79,  80,  81, 82,
-                      83, 84, 85, 86, 87, 110, 111, 112, 114, 116, 118, 119, 147, 148, 149, 150};
-  for (const int id : texts) EXPECT_FALSE(library.String(id).empty()) << "string " << id;
+  // Titles, tips, labels, prompts, undo names and messages of the pages and their dialogs.
+  const std::pair<int, int> texts[] = {{1, 7},     {12, 20},   {24, 32},   {34, 55},   {77, 87},
+                                       {97, 108},  {110, 112}, {114, 114}, {116, 116}, {118, 122},
+                                       {127, 145}, {147, 150}, {157, 157}, {160, 165}};
+  for (const auto& [first, last] : texts) {
+    for (int id = first; id <= last; ++id)
+      EXPECT_FALSE(library.String(id).empty()) << "string " << id;
+  }
   const std::pair<ResourceKind, std::vector<int>> others[] = {
-      {ResourceKind::kForm, {138, 148, 150, 204}},
-      {ResourceKind::kImageList, {140, 162, 168}},
+      {ResourceKind::kForm, {126, 137, 138, 148, 149, 150, 167, 183, 203, 204, 213, 214}},
+      {ResourceKind::kImageList, {121, 139, 140, 162, 168, 175}},
       {ResourceKind::kCursor, {171, 172, 209, 210}},
       {ResourceKind::kShortcuts, {165, 170}},
   };

@@ -1,4 +1,7 @@
+#include "host/scene/hold.h"
 #include "host/ui/dialog.h"
+#include "tav/master/footstep_selection.h"
+#include "tav/panels/ik_pick_mode.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -129,6 +132,27 @@ TEST_F(EditPanels, EveryPageFollowsTheFigureAndKindOfTheSelection) {
   // A selection of two kinds has no pages.
   driver.Select({"Hero Left Foot", "Other Footsteps"});
   for (const int page : {126, 149, 137, 214}) EXPECT_EQ(driver.FindDialog(page), nullptr);
+}
+
+// Nothing that the pages set going outlives them: the pick mode, its prompt, a paste, a hold.
+TEST_F(EditPanels, DeselectingEndsThePickModeAndThePaste) {
+  FigureMaster& hero = MakeWalker("Hero");
+  driver.Select({"Hero Left Hand"});
+  driver.Click(138, "pick");
+  ASSERT_EQ(&host.GetCommandMode(), &TheIKObjectPickMode());
+  driver.Select({});
+  EXPECT_NE(&host.GetCommandMode(), &TheIKObjectPickMode());
+  EXPECT_EQ(driver.Prompt(), "");
+
+  driver.Select({"Hero Footsteps"});
+  SelectStep(hero.Figure().steps, 1, true);
+  hero.UpdateFootstepOpButtons();
+  driver.Click(148, "copy");
+  driver.Click(148, "paste");
+  ASSERT_TRUE(hero.footstepPaste);
+  driver.Select({});
+  EXPECT_FALSE(hero.footstepPaste);
+  EXPECT_EQ(theHold.Depth(), 0);
 }
 
 TEST_F(EditPanels, PagesComeBackRolledUpOrOutAsTheyWereLeft) {

@@ -138,6 +138,15 @@ TEST_F(CreationPage, BeforeTheDragItSetsUpTheNextFigureWithoutAStep) {
   EXPECT_EQ(built.NumLinks(kTail), 0);
 }
 
+// Hands without fingers can be given some again: the spinner stays in use at 0.
+TEST_F(CreationPage, FingersSetToNoneCanBeAddedAgain) {
+  driver.Create("Tavel");
+  driver.Set(kCreationPage, "fingers", "0");
+  driver.Tool(CommandId::kSelect);
+  driver.Create("Tavel");
+  EXPECT_TRUE(driver.DialogNamed(kCreationPage).Spinner(1079).IsEnabled());
+}
+
 class DisplayPage : public FigureTest {};
 
 TEST_F(DisplayPage, ItsButtonsShowAndHidePartsOfTheFigureTheyAreSetFrom) {

@@ -278,17 +278,20 @@ TEST(BadFiles, CutAnywhereAreRefused) {
   EXPECT_TRUE(Load(*figure, &FigureRecord::LoadMotionFile, binary));
 }
 
-/// A one-joint key of the right arm's track, with its timing graph, whose rotations are all the
+/// A one-joint key of the left arm's track, with its timing graph, whose rotations are all the
 /// identity but for the `which`th, which is `quat`: 0 the upper link's, 1 to 3 the hand's relative,
-/// offset and end rotations, 4 and on the digits'.
+/// offset and end rotations, and from `kLimbRotations` on the digits'.
 std::string ArmKeyChunks(int which = -1, const std::string& quat = "") {
-  std::string rotations[4 + kMaxDigits];
+  constexpr int kLimbRotations = 4;
+  std::string rotations[kLimbRotations + kMaxDigits];
   for (std::string& rotation : rotations) rotation = "0 0 0 1";
   if (which >= 0) rotations[which] = quat;
   std::string key = " 0 " + rotations[0] + " 0 0 0 0  0 0 0 1  0 0 0 1  0 0 1 0  0 0 ";
-  for (int i = 1; i < 4; ++i) key += rotations[i] + " ";
+  for (int i = 1; i < kLimbRotations; ++i) key += rotations[i] + " ";
   key += "0 0 0 ";
-  for (int digit = 0; digit < kMaxDigits; ++digit) key += rotations[4 + digit] + " 0 0 ";
+  for (int digit = 0; digit < kMaxDigits; ++digit) {
+    key += rotations[kLimbRotations + digit] + " 0 0 ";
+  }
   return "310 1 1" + key + "311 1 0 0 0 0 0 0 0 0";
 }
 
