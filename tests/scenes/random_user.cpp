@@ -51,12 +51,18 @@ void AddControls(FormDialog& dialog, std::vector<Reachable>& found) {
 
 }  // namespace
 
-RandomUser::RandomUser(Driver& driver, std::filesystem::path folder, unsigned seed)
-    : driver_(driver), folder_(std::move(folder)), random_(seed) {}
+RandomUser::RandomUser(Driver& driver, std::filesystem::path folder, std::filesystem::path start,
+                       unsigned seed)
+    : driver_(driver), folder_(std::move(folder)), start_(std::move(start)), random_(seed) {}
 
 void RandomUser::Step() {
   last_.clear();
   AnswerLater();
+  if (driver_.Host().GetScene().Nodes().empty() && !OneIn(4)) {
+    last_ = "open the first scene";
+    driver_.Open(start_);
+    return;
+  }
   switch (Below(20)) {
     case 0:
     case 1:
@@ -291,7 +297,7 @@ void RandomUser::Tracks() {
 }
 
 void RandomUser::Nodes() {
-  switch (Below(8)) {
+  switch (Below(16)) {
     case 0:
       last_ = "delete";
       driver_.Delete();

@@ -18,7 +18,9 @@ namespace vantor::app {
 
 class RandomUser {
  public:
-  RandomUser(Driver& driver, std::filesystem::path folder, unsigned seed);
+  /// Saves and opens in `folder`; opens `start` again when everything has gone from the scene.
+  RandomUser(Driver& driver, std::filesystem::path folder, std::filesystem::path start,
+             unsigned seed);
 
   /// One action. An action that the program refuses, as it would refuse a person, is no fault.
   void Step();
@@ -50,6 +52,7 @@ class RandomUser {
 
   Driver& driver_;
   std::filesystem::path folder_;
+  std::filesystem::path start_;
   std::mt19937 random_;
   std::string last_;
   int unanswered_ = 0;  ///< Answers queued for what has not waited yet.

@@ -63,6 +63,7 @@ class RandomUse : public WindowTest {
     // The skin's main page picks the skeleton's root: the first figure's body.
     driver.Click(102, "1004");
     driver.Press(View::kFront, {0, 0, 212});
+    driver.Save(TempPath("start.scene"));
     otherHandler_ = SetAssertionHandler([this](const char* file, int line) {
       failedAssertion_ = file + (':' + std::to_string(line));
       if (otherHandler_) otherHandler_(file, line);
@@ -76,7 +77,7 @@ class RandomUse : public WindowTest {
 
   /// Runs the user for so many steps, and stops at the first fault. With `trace`, says each step.
   void Run(unsigned seed, int steps, bool trace = false) {
-    RandomUser user(driver, TempPath(""), seed);
+    RandomUser user(driver, TempPath(""), TempPath("start.scene"), seed);
     for (int step = 0; step < steps; ++step) {
       const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
       stepInHand = where.c_str();
@@ -139,7 +140,9 @@ TEST_F(RandomUse, DISABLED_LongRun) {
   const unsigned seed = FromEnvironment("RANDOM_USER_SEED", 1);
   const int steps = static_cast<int>(FromEnvironment("RANDOM_USER_STEPS", 100000));
   // The scene before the first step, which also starts the scene file's fuzzer.
-  if (const char* first = std::getenv("RANDOM_USER_SAVE")) driver.Save(first);
+  if (const char* first = std::getenv("RANDOM_USER_SAVE"))
+    std::filesystem::copy_file(TempPath("start.scene"), first,
+                               std::filesystem::copy_options::overwrite_existing);
   Run(seed, steps, std::getenv("RANDOM_USER_TRACE") != nullptr);
   std::printf("The random user made %d steps from seed %u without a fault.\n", steps, seed);
 }
