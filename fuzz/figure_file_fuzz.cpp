@@ -1,6 +1,6 @@
 // Reads any bytes as a .fig file into the default figure, and plays what loaded.
 
-#include "fuzz/fuzzed_file.h"
+#include "fuzz/fuzzed_figure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vantor::tav::FigureRecord figure = vantor::fuzz::DefaultFigure();

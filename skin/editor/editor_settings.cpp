@@ -1,5 +1,6 @@
 #include "skin/editor/editor_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -99,6 +100,14 @@ std::optional<float> WrappedAngle(std::optional<float> degrees) {
   return wrapped < kFullTurn ? wrapped : 0.0f;
 }
 
+/// A window's `length` from `start`: none when negative, and short enough that the far edge is a
+/// screen coordinate too.
+int WithinReach(int start, int length) {
+  const long long end = std::min<long long>(static_cast<long long>(start) + std::max(length, 0),
+                                            std::numeric_limits<int>::max());
+  return static_cast<int>(end - start);
+}
+
 }  // namespace
 
 EditorSettings EditorSettings::Read(const std::filesystem::path& file, const SettingsWords& words) {
@@ -129,6 +138,8 @@ EditorSettings EditorSettings::Read(const std::filesystem::path& file, const Set
       settings.valid = angle.has_value();
     }
   }
+  settings.width = WithinReach(settings.x, settings.width);
+  settings.height = WithinReach(settings.y, settings.height);
   return settings;
 }
 

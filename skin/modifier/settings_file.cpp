@@ -1,7 +1,4 @@
-// The `.crn` file, which carries the settings of links from one skin to another.
-//
-// It is a 16-bit mark, the number of links, and the tree's own records, which start with that
-// number again. It is read into a tree of its own, so a damaged file changes nothing.
+#include "skin/modifier/settings_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,21 +29,38 @@ bool Fail(StringId problem, const std::filesystem::path& path = {}) {
 bool ReadTree(const std::filesystem::path& path, musc& tree) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return Fail(StringId::kCannotOpen, path);
-  ILoad file(*bytes);
-  std::int16_t mark = 0;
-  std::int32_t count = 0;
-  if (!Get(file, mark, count) || mark != kSettingsMark) return Fail(StringId::kNotASettingsFile);
-  return (CanHold(file, count, sizeof(Matrix44)) && tree.alloc(count) && tree.read_crn(file)) ||
-         Fail(StringId::kDamagedSettingsFile);
+  switch (ReadSettingsTree(*bytes, tree)) {
+    case SettingsFileProblem::kNone:
+      return true;
+    case SettingsFileProblem::kNotASettingsFile:
+      return Fail(StringId::kNotASettingsFile);
+    case SettingsFileProblem::kDamaged:
+      break;
+  }
+  return Fail(StringId::kDamagedSettingsFile);
 }
 
 }  // namespace
 
+bool WriteSettingsTree(musc& tree, ISave& file) {
+  return Put(file, kSettingsMark, tree.table.Count()) && tree.write_crn(file);
+}
+
+SettingsFileProblem ReadSettingsTree(std::span<const std::byte> bytes, musc& tree) {
+  ILoad file(bytes);
+  std::int16_t mark = 0;
+  std::int32_t count = 0;
+  if (!Get(file, mark, count) || mark != kSettingsMark)
+    return SettingsFileProblem::kNotASettingsFile;
+  const bool read =
+      CanHold(file, count, sizeof(Matrix44)) && tree.alloc(count) && tree.read_crn(file);
+  return read ? SettingsFileProblem::kNone : SettingsFileProblem::kDamaged;
+}
+
 bool SkinMod::WriteCrnFile() {
   if (!EditInterface || !linkTree) return false;
   ISave file;
-  return (Put(file, kSettingsMark, linkTree->table.Count()) && linkTree->write_crn(file) &&
-          WriteWholeFile(settingsPath, file.Bytes())) ||
+  return (WriteSettingsTree(*linkTree, file) && WriteWholeFile(settingsPath, file.Bytes())) ||
          Fail(StringId::kCannotWrite, settingsPath);
 }
 

@@ -11,7 +11,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "host/scene/tri_object.h"
 #include "skin/modifier/skin_mod.h"
 #include "skin/panels/pages.h"
+#include "tests/support/meshes.h"
 #include "tests/support/near.h"
 #include "tests/support/window_test.h"
 
@@ -37,37 +37,11 @@ inline constexpr float kBoneSize = 2;     ///< Half the side of a joint's box.
 /// Where the chain's joints stand; the last is the end of the last bone.
 inline const std::vector<float> kJoints = {kRootX, 30, 60, 100};
 
-/// OBJ text of a tube round the line from `start` to `end` (world points): rings of points, joined
-/// by quads split in two. By default it lies round the chain.
+/// A tube round the chain, by default.
 inline std::string TubeObj(Point3 start = {}, Point3 end = {kTubeLength, 0, 0},
                            float radius = kTubeRadius, int rings = kTubeRings,
                            int segments = kTubeSegments) {
-  const Point3 axis = Normalize(end - start);
-  const Point3 side =
-      Normalize(Cross(axis, std::abs(axis.z) < 0.9f ? Point3{0, 0, 1} : Point3{1, 0, 0}));
-  const Point3 up = Cross(side, axis);
-  std::string text;
-  for (int ring = 0; ring < rings; ++ring) {
-    const Point3 centre = start + (end - start) * (static_cast<float>(ring) / (rings - 1));
-    for (int k = 0; k < segments; ++k) {
-      const float angle = 2 * std::numbers::pi_v<float> * k / segments;
-      const Point3 p = centre + (up * std::cos(angle) - side * std::sin(angle)) * radius;
-      // OBJ (x, y, z) is the world's (x, -z, y).
-      text += "v " + std::to_string(p.x) + " " + std::to_string(p.z) + " " + std::to_string(-p.y) +
-              "\n";
-    }
-  }
-  for (int ring = 0; ring + 1 < rings; ++ring) {
-    for (int k = 0; k < segments; ++k) {
-      const int a = ring * segments + k + 1;
-      const int b = ring * segments + (k + 1) % segments + 1;
-      text += "f " + std::to_string(a) + " " + std::to_string(b) + " " +
-              std::to_string(b + segments) + "\n";
-      text += "f " + std::to_string(a) + " " + std::to_string(b + segments) + " " +
-              std::to_string(a + segments) + "\n";
-    }
-  }
-  return text;
+  return TubeObjText(start, end, radius, rings, segments);
 }
 
 class SkinTest : public app::WindowTest {

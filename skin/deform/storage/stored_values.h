@@ -6,6 +6,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +29,13 @@ inline IOResult ResultOf(bool succeeded) { return succeeded ? IOResult::kOk : IO
 /// frames (by rows) and arrays of these. False once any write to the stream has failed.
 bool Put(ISave& out, const auto&... values);
 
-/// Reads them back. False for short data and for a float that is not finite.
+/// No skin holds a number near this: its lengths are those of a figure, its angles are degrees and
+/// its factors are small. Any three stored numbers can then be multiplied, and many such products
+/// summed, without leaving the floats.
+inline constexpr float kLargestStoredNumber = 1e12f;
+
+/// Reads them back. False for short data, and for a float that is not finite or is larger than any
+/// skin holds.
 [[nodiscard]] bool Get(ILoad& in, auto&... values);
 
 /// Writes one chunk that holds these values.
@@ -84,6 +92,15 @@ void PutOne(ISave& out, const auto& value) {
   }
 }
 
+inline bool Storable(float number) { return std::abs(number) <= kLargestStoredNumber; }
+inline bool Storable(const Point3& point) {
+  return Storable(point.x) && Storable(point.y) && Storable(point.z);
+}
+inline bool Storable(const Matrix3& matrix) {
+  return std::ranges::all_of(matrix.rows, [](const Point3& row) { return Storable(row); });
+}
+inline bool Storable(std::integral auto) { return true; }
+
 template <typename T>
 bool GetOne(ILoad& in, T& value) {
   if constexpr (Array<T>) {
@@ -93,7 +110,7 @@ bool GetOne(ILoad& in, T& value) {
   } else if constexpr (std::is_same_v<T, Matrix44>) {
     return GetOne(in, value.m);
   } else {
-    return Succeeded(in.Read(value));
+    return Succeeded(in.Read(value)) && Storable(value);
   }
 }
 

@@ -1,6 +1,8 @@
 // A tree read back from a scene file or a settings file deforms the skin as the saved one did, and
 // a short or damaged file is refused without harm.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "tests/skin/deform/skin_rig.h"
@@ -116,6 +118,23 @@ TEST_F(StoredSkin, ALinkOutOfItsTreeOrInACycleIsRefused) {
     ISave save;
     ASSERT_EQ(copy.save(save), IOResult::kOk);
     EXPECT_FALSE(Read(save.Bytes(), true, LinkCount())) << "link " << link;
+  }
+}
+
+TEST_F(StoredSkin, ANumberFarBeyondWhatAnySkinHoldsIsRefused) {
+  // Each was read, and threw the skin's points out of the floats.
+  const std::vector<std::pair<const char*, std::function<void(musc&)>>> damages = {
+      {"muscle gain",
+       [](musc& tree) { tree.links[2].muscle.sections.at(0).targets.at(0).stretchGain = 7.5e22f; }},
+      {"blend range", [](musc& tree) { tree.links[3].blendRange = 1e29f; }},
+      {"muscle reach", [](musc& tree) { tree.links[2].muscle.bendReach.rise[0] = -1e20f; }},
+  };
+  for (const auto& [what, damage] : damages) {
+    musc copy(*skin->tree);
+    damage(copy);
+    ISave file;
+    ASSERT_TRUE(copy.write_crn(file));
+    EXPECT_FALSE(Read(file.Bytes(), false, LinkCount())) << what;
   }
 }
 

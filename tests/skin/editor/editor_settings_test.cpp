@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,14 @@ TEST_F(EditorSettingsFile, WildNumbersAreBroughtWithinReach) {
   EXPECT_EQ(huge.x, INT_MAX);
   EXPECT_EQ(huge.y, INT_MIN);
   EXPECT_TRUE(huge.valid);
+  // A window has no negative size, and its far edges are screen coordinates too.
+  for (const auto& [text, width, height] :
+       {std::tuple{"[Editor]\nPosition=99999999999 -99999999999\n", 0, 30},
+        {"[Editor]\nPosition=764 -5\nSize=99999999999 -99999999999\n", INT_MAX - 764, 0}}) {
+    const EditorSettings settings = ReadText(text);
+    EXPECT_EQ(settings.width, width) << text;
+    EXPECT_EQ(settings.height, height) << text;
+  }
 }
 
 TEST_F(EditorSettingsFile, AFileThatCannotBeWrittenLeavesNothingBehind) {
