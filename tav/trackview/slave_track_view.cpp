@@ -107,6 +107,7 @@ void SlaveTrackController::MapKeys(const TimeMap& map, Flags<MapFlag> flags) {
     }
   }
   if (!mapped) return;
+  ComputeGraphHandles(*graph);  // The curve's handles stand at the thirds of the new gaps.
   master_->MarkKeysMoved(part_);
   KeysChanged();
 }
@@ -119,6 +120,7 @@ void SlaveTrackController::MoveSelectedKeys(TimeValue t) {
   for (int key = 0; key < graph->Count(); ++key) {
     if (graph->Marks(key).selected) SetGraphPointFrame(*graph, key, t);
   }
+  ComputeGraphHandles(*graph);
   master_->MarkKeysMoved(part_);
   KeysChanged();
 }
