@@ -115,7 +115,7 @@ void SlaveTrackController::MapKeys(const TimeMap& map, Flags<MapFlag> flags) {
 // Unlike a time map, this moves locked keys too; the end of the drag takes back any disorder.
 void SlaveTrackController::MoveSelectedKeys(TimeValue t) {
   TimingGraph* graph = Graph();
-  if (!graph) return;
+  if (!graph || FootAnyUnkeyed(master_->Figure().steps)) return;
   master_->PutUndoRecord(UndoScope::kMotion);
   for (int key = 0; key < graph->Count(); ++key) {
     if (graph->Marks(key).selected) SetGraphPointFrame(*graph, key, t);

@@ -138,7 +138,7 @@ TEST_F(SlaveTrack, AKeyMovedInTimeTakesTheHandlesOfItsNewGaps) {
   }
 }
 
-TEST_F(SlaveTrack, KeysMovedOutOfOrderAreTakenBackWhenTheEditEnds) {
+TEST_F(SlaveTrack, MovedKeysAreTakenBackOutOfOrderAndStayWhileAFootstepLacksMotion) {
   Select(kSpine, {1});
   const auto before = CopyOfFigure(master);
   const TimeValue past = GraphOf(kSpine).Frame(2) + kFrame;
@@ -148,6 +148,13 @@ TEST_F(SlaveTrack, KeysMovedOutOfOrderAreTakenBackWhenTheEditEnds) {
   GraphOf(kSpine).Marks(1).selected = false;
   Select(kSpine, {2});
   const TimeValue between = (GraphOf(kSpine).Frame(1) + GraphOf(kSpine).Frame(2)) / 2;
+  // Nothing moves while a footstep waits for its motion, which would replace the keys.
+  master.Figure().steps.keyed.Clear(2);
+  const TimeValue kept = GraphOf(kSpine).Frame(2);
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(between); });
+  EXPECT_EQ(GraphOf(kSpine).Frame(2), kept);
+  master.Figure().steps.keyed.Set(2);
+
   Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(between); });
   EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().kind, CommonKeyTime::kCommon);
   EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().time, between);
