@@ -199,6 +199,28 @@ TEST_F(SlaveTrack, AHandleDraggedDownTurnsTheOtherOneAboutItsKey) {
   EXPECT_EQ(spine.Point(key), point);
 }
 
+TEST_F(SlaveTrack, AHandleAtItsKeysFrameTurnsNothingAndACurveOfOneKeyIsNotDrawn) {
+  TimingGraph& spine = GraphOf(kSpine);
+  const ValueAxis values{220, 2, 0};
+  GraphPoint& point = spine.EditPoints()[2];
+  point.prv.x = static_cast<float>(point.frame);
+  const GraphHandle next = point.nxt;
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).DragFCurveKey({2, 1}, values, 10); });
+  EXPECT_EQ(spine.Point(2).nxt, next);
+  EXPECT_TRUE(std::isfinite(spine.Point(2).prv.y));
+
+  FigureMaster& still = MakeFigure("Still", {0, 600, 0});
+  const TimingGraph& alone = *still.Figure().TrackGraph(kSpine);
+  ASSERT_LT(alone.Count(), 2);
+  auto surface = GetToolkit()->CreateSurface(kRow.Width(), values.height);
+  surface->Clear(kWhite);
+  still.NodeOf(kSpine)->GetController().PaintFCurves(*surface, {0, 0, kRow.Width(), values.height},
+                                                     Axis(), values, CurvePaintFlag::kCurve);
+  for (int x = 0; x < kRow.Width(); x += 7) {
+    for (int y = 0; y < values.height; y += 3) ASSERT_EQ(surface->PixelAt({x, y}), kWhite);
+  }
+}
+
 class TrackPaste : public SlaveTrack {
  protected:
   TrackPaste() {
