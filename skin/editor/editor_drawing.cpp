@@ -121,6 +121,7 @@ void OwnRing(Canvas& canvas, const SectionGeometry& g, float view, const CrossSe
   const int n = section.PointCount();
   if (n <= 0) return;
   std::vector<IPoint2> points;
+  points.reserve(n);
   for (int i = 0; i < n; ++i) points.push_back(g.At(RingAngle(i, n) + view, section.Radius(i)));
   canvas.Polygon(points, pen, kNoBrush);
 }
