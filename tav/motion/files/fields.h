@@ -99,8 +99,15 @@ struct FieldWriter {
   void operator()(const auto&... fields) const { (Field(fields), ...); }
   bool Since(int /*version*/) const { return true; }
   void Obsolete(int /*count*/) const {}
-  void Within(int value, int /*lowest*/, int /*highest*/) const { Field(value); }
-  void Rotation(const Vec4& quat) const { Field(quat); }
+  // What no load would accept fails the save, as a number too large does.
+  void Within(int value, int lowest, int highest) const {
+    stream.Require(lowest <= value && value <= highest);
+    Field(value);
+  }
+  void Rotation(const Vec4& quat) const {
+    stream.Require(std::isnormal(Vec4Dot(quat, quat)));
+    Field(quat);
+  }
   void Label(std::string_view word) const { stream.WriteWord(word); }
   void Count(const auto& elements, int /*valuesEach*/) const {
     Field(static_cast<int>(elements.size()));

@@ -365,5 +365,24 @@ TEST(FailedSaves, AreReported) {
   EXPECT_FALSE(figure->SaveMotionFile("/dev/full"));
 }
 
+TEST(FailedSaves, OfWhatNoLoadWouldTakeSpareTheOldFile) {
+  const auto spoil = std::initializer_list<void (*)(FigureRecord&)>{
+      [](FigureRecord& figure) {
+        figure.rotPath.keys[1].quat = {0, 0, 0, 0};
+      },
+      [](FigureRecord& figure) {
+        figure.leg[kLeft].path.keys[0].pose.digits[2].quat = {1e-25f, 0, 0, 0};
+      },
+      [](FigureRecord& figure) { figure.pelvisPath.graph.EditPoints().back().frame = 1 << 29; },
+  };
+  for (int i = 0; const auto& change : spoil) {
+    const auto figure = AnimatedFigure(kWalk, 3);
+    const ScratchFile file("old");
+    change(*figure);
+    EXPECT_FALSE(figure->SaveMotionFile(file.Path())) << i;
+    EXPECT_EQ(file.Contents(), "old") << i++;
+  }
+}
+
 }  // namespace
 }  // namespace vantor::tav
