@@ -308,6 +308,8 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
                    withChunk("306 1 0.5 307 1 0 0 0 0 0 0 0 0")));
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile, withChunk(ArmKeyChunks())));
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
+                   withChunk("320 1  268435456 0 0  0 0 0 1  0  0")));
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadFigureFile, withPart("13 3 12")));
 
   const std::pair<Loader, std::vector<std::string>> cases[] = {
@@ -323,6 +325,7 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
         withChunk("306 1 0 307 1 2000000000 0 0 0 0 0 0 0"),
         withChunk("318 1 0 0 0 0 0 319 1 0 0 0 0 0 0 0 0"),
+        withChunk("320 1  268435457 0 0  0 0 0 1  0  0"),
         // Rotations that cannot be made unit: one whose square overflows, which a test for a
         // zero length let through, and zero or vanishing ones where nothing was tested.
         withChunk(ArmKeyChunks(0, "1e20 0 0 1")), withChunk(ArmKeyChunks(1, "0 0 0 0")),
