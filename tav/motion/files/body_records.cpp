@@ -28,7 +28,8 @@ void BodyRotLayout(FieldIo auto io, auto& key) {
 
 void LegDistLayout(FieldIo auto io, auto& key, int leg) {
   io(key.footHeight[leg], key.extension[leg], key.bodyHeight, key.pelvisHeight, key.reserved[leg]);
-  io(key.gaitState[leg], key.state[leg]);
+  io(key.gaitState[leg]);
+  io.State(key.state[leg]);
   if (!io.Since(kVersionWithDynamics)) return io.Obsolete(1);
   io(key.heightFactor, key.ballisticTension);
   if (io.Since(kVersionWithDynamicsBlend)) io(key.dynamicsBlend);

@@ -23,6 +23,7 @@
 #include "tav/motion/files/motion_stream.h"
 #include "tav/motion/math/mat4.h"
 #include "tav/motion/math/vec4.h"
+#include "tav/motion/tracks/foot_state.h"
 
 namespace vantor::tav {
 
@@ -52,6 +53,13 @@ struct FieldReader {
   void Rotation(Vec4& quat) const {
     Field(quat);
     stream.Require(std::isnormal(Vec4Dot(quat, quat)));
+  }
+
+  /// A foot's state in a limb or vertical key, which indexes tables: touch to trans.
+  void State(FootState& state) const {
+    int number = static_cast<int>(state);
+    Within(number, static_cast<int>(FootState::kTouch), static_cast<int>(FootState::kTrans));
+    state = static_cast<FootState>(number);
   }
 
   /// A word for a human reader; whichever is there will do.
@@ -99,8 +107,19 @@ struct FieldWriter {
   void operator()(const auto&... fields) const { (Field(fields), ...); }
   bool Since(int /*version*/) const { return true; }
   void Obsolete(int /*count*/) const {}
-  void Within(int value, int /*lowest*/, int /*highest*/) const { Field(value); }
-  void Rotation(const Vec4& quat) const { Field(quat); }
+  // What no load would accept fails the save, as a number too large does.
+  void Within(int value, int lowest, int highest) const {
+    stream.Require(lowest <= value && value <= highest);
+    Field(value);
+  }
+  void Rotation(const Vec4& quat) const {
+    stream.Require(std::isnormal(Vec4Dot(quat, quat)));
+    Field(quat);
+  }
+  void State(FootState state) const {
+    Within(static_cast<int>(state), static_cast<int>(FootState::kTouch),
+           static_cast<int>(FootState::kTrans));
+  }
   void Label(std::string_view word) const { stream.WriteWord(word); }
   void Count(const auto& elements, int /*valuesEach*/) const {
     Field(static_cast<int>(elements.size()));

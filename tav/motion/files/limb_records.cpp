@@ -31,7 +31,9 @@ void KeyLayout(FieldIo auto io, auto& key, int joints) {
   io.Rotation(key.upperQuat);
   if (MotionFileVersion == kVersionWithPaddedKeys) io.Obsolete(kKeyPadding);
   if (io.Since(kVersionWithEndLock)) io(key.clavicleAngles, key.endLock, key.weight);
-  io(key.pos, key.figureEnd, key.rot, key.state, key.gaitState);
+  io(key.pos, key.figureEnd, key.rot);
+  io.State(key.state);
+  io(key.gaitState);
   PoseLayout(io, key.pose);
 }
 

@@ -1,6 +1,8 @@
 // The key-track family: every track's keys and times, the feet's pivots and the step snapshot.
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "tav/motion/figure/figure_record.h"
@@ -25,6 +27,9 @@ namespace {
 using enum MotionChunkId;
 
 constexpr int kStepRefValues = 9;
+
+/// Clips move pivots in time, so their times are bounded as those of keys are.
+bool IsInTime(const Pivot& pivot) { return std::abs(pivot.frame) <= kLatestStoredTime; }
 
 void GraphLayout(FieldIo auto io, TimingGraph& graph) {
   io.Record(ReadTimingGraph, WriteTimingGraph, graph);
@@ -76,7 +81,10 @@ void Layout(FieldIo auto io, FigureRecord& figure, MotionChunkId id) {
     case MF_LEGDIST_GRAPH: return GraphLayout(io, figure.legdistPath.graph);
 
     case MF_PIVOTS:
-      for (LimbRecord& leg : figure.leg) io.Record(ReadPivotPath, WritePivotPath, leg.end.pivots);
+      for (LimbRecord& leg : figure.leg) {
+        io.Record(ReadPivotPath, WritePivotPath, leg.end.pivots);
+        io.stream.Require(std::ranges::all_of(leg.end.pivots, IsInTime));
+      }
       return;
     case MF_STEP_EXTRA: return SnapshotLayout(io, figure);
     default:            return;

@@ -295,6 +295,12 @@ std::string ArmKeyChunks(int which = -1, const std::string& quat = "") {
   return "310 1 1" + key + "311 1 0 0 0 0 0 0 0 0";
 }
 
+/// One vertical key, whose left foot is in `state`, with its timing graph.
+std::string VerticalKeyChunks(const std::string& state) {
+  return "304 1  0 0 0 0 0 0 0  0 1  1 0.5 1   1  0 0 0 0 0 0 0  0 " + state +
+         "  1 0.5 1  305 1 0 0 0 0 0 0 0 0";
+}
+
 TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   const auto source = AnimatedFigure(kWalk, 3);
   const std::string shape = FigureText(*source), motion = MotionText(*source);
@@ -308,6 +314,9 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
                    withChunk("306 1 0.5 307 1 0 0 0 0 0 0 0 0")));
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile, withChunk(ArmKeyChunks())));
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile,
+                   withChunk("320 1  268435456 0 0  0 0 0 1  0  0")));
+  ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadMotionFile, withChunk(VerticalKeyChunks("3"))));
   ASSERT_TRUE(Load(*NewFigure(), &FigureRecord::LoadFigureFile, withPart("13 3 12")));
 
   const std::pair<Loader, std::vector<std::string>> cases[] = {
@@ -323,6 +332,10 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
         withChunk("306 1 0 307 1 2000000000 0 0 0 0 0 0 0"),
         withChunk("318 1 0 0 0 0 0 319 1 0 0 0 0 0 0 0 0"),
+        withChunk("320 1  268435457 0 0  0 0 0 1  0  0"),
+        // A foot's state indexes tables, in a limb key and in a vertical one.
+        withChunk(Replaced(ArmKeyChunks(), "0 0 1 0  0 0 ", "0 0 1 0  4 0 ")),
+        withChunk(VerticalKeyChunks("-1")),
         // Rotations that cannot be made unit: one whose square overflows, which a test for a
         // zero length let through, and zero or vanishing ones where nothing was tested.
         withChunk(ArmKeyChunks(0, "1e20 0 0 1")), withChunk(ArmKeyChunks(1, "0 0 0 0")),
@@ -363,6 +376,25 @@ TEST(FailedSaves, AreReported) {
   EXPECT_FALSE(figure->SaveFigureFile("/dev/full"));
   EXPECT_FALSE(figure->SaveFootstepFile("/dev/full"));
   EXPECT_FALSE(figure->SaveMotionFile("/dev/full"));
+}
+
+TEST(FailedSaves, OfWhatNoLoadWouldTakeSpareTheOldFile) {
+  const auto spoil = std::initializer_list<void (*)(FigureRecord&)>{
+      [](FigureRecord& figure) {
+        figure.rotPath.keys[1].quat = {0, 0, 0, 0};
+      },
+      [](FigureRecord& figure) {
+        figure.leg[kLeft].path.keys[0].pose.digits[2].quat = {1e-25f, 0, 0, 0};
+      },
+      [](FigureRecord& figure) { figure.pelvisPath.graph.EditPoints().back().frame = 1 << 29; },
+  };
+  for (int i = 0; const auto& change : spoil) {
+    const auto figure = AnimatedFigure(kWalk, 3);
+    const ScratchFile file("old");
+    change(*figure);
+    EXPECT_FALSE(figure->SaveMotionFile(file.Path())) << i;
+    EXPECT_EQ(file.Contents(), "old") << i++;
+  }
 }
 
 }  // namespace

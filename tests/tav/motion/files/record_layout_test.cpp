@@ -163,7 +163,9 @@ TEST(OldVersions, LimbKeysGrewAndShrank) {
   };
   for (const auto& [version, numbers, posAt] :
        {Case{0, 61, 7}, {1, 65, 11}, {4, 65, 11}, {5, 74, 16}, {6, 69, 11}}) {
-    EXPECT_EQ(Read(ReadLimbKey, version, Numbers(1, numbers), {}, 2).pos, From(posAt));
+    const int state = static_cast<int>(posAt) + 12;  // After the end in two spaces and the plane.
+    const std::string key = Numbers(1, state - 1) + "3" + Numbers(state + 1, numbers);
+    EXPECT_EQ(Read(ReadLimbKey, version, key, {}, 2).pos, From(posAt));
   }
 }
 
