@@ -100,10 +100,6 @@ int CrossSectionEditor::CurrentMuscleLink() const {
   return PlaceOf(currentIndex).partner ? partnerLink : currentLink;
 }
 
-const BitArray* CrossSectionEditor::MusclePointSelection() const {
-  return CurrentMuscleSection() ? &points : nullptr;
-}
-
 void CrossSectionEditor::ResizeSelections() {
   linkSections.SetSize(SectionCount(false), true);
   groups.SetSize(GroupCount(), true);

@@ -71,7 +71,7 @@ bool ChooseSettingsFile(SkinMod& skin, FileRequest::Purpose purpose) {
   return choice.has_value();
 }
 
-void ShowDialog161() { GetToolkit()->RunModal({*Resources(), kAboutDialog}); }
+void ShowAboutDialog() { GetToolkit()->RunModal({*Resources(), kAboutDialog}); }
 
 void RunCommand(SkinMod& skin, const Command& command) {
   switch (command.id) {
@@ -89,7 +89,7 @@ void RunCommand(SkinMod& skin, const Command& command) {
       if (ChooseSettingsFile(skin, FileRequest::Purpose::kSave)) skin.WriteCrnFile();
       return;
     case kAboutButton:
-      return ShowDialog161();
+      return ShowAboutDialog();
     case kLinkToRootCheck:
       skin.linkObjectsToRoot = command.checked;
   }

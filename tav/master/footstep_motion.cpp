@@ -55,8 +55,4 @@ void FigureMaster::RegenerateSelectedFootsteps(bool waitCursor) {
   });
 }
 
-void FigureMaster::RebuildMotion(bool waitCursor) {
-  RemakeMotion(*this, waitCursor, [](FigureRecord& figure) { figure.RebuildFromFootsteps(); });
-}
-
 }  // namespace vantor::tav

@@ -113,15 +113,6 @@ void FigureMaster::ComputeAxisPermissions() {
   }
 }
 
-AxisVotes FigureMaster::SelectionAxisKind() {
-  AxisVotes common{1, 1, 1};
-  for (const Node* node : Host().SelectedNodes()) {
-    const AxisVotes votes = PermissionsOf(*node).rotate;
-    common = {common.x && votes.x, common.y && votes.y, common.z && votes.z};
-  }
-  return common;
-}
-
 void FigureMaster::ApplyAxisConstraints(TransformKind kind) const {
   if (!PanelsOpen()) return;
   const AxisPermissions& permissions = thePanelState.axisPermissions;

@@ -45,8 +45,6 @@ void EnablePanelControl(PanelControl control, bool enable) {
 
 bool CreationPageShown() { return FindPage(PageId::kStructure) != nullptr; }
 
-bool MotionPageShown() { return FindPage(PageId::kMotion) != nullptr; }
-
 bool PlacingFootsteps() {
   return IsButtonChecked(PageId::kFootstepCreation, kAppendFootstepsButton) ||
          IsButtonChecked(PageId::kFootstepCreation, kInsertFootstepsButton);

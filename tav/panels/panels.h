@@ -34,7 +34,6 @@ void EnablePanelControl(PanelControl control, bool enable);
 FigureMaster* EditedMaster();
 
 bool CreationPageShown();
-bool MotionPageShown();
 /// Whether one of the two buttons that place footsteps by clicking is down.
 bool PlacingFootsteps();
 

@@ -202,5 +202,27 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
 }
 
+TEST_F(LinkPages, TwoMusclesAreJoinedAndSplitFromThePage) {
+  for (const float at : {75.f, 45.f}) {
+    SelectLinkAt(at);
+    driver.Click(kMusclePage, "make");
+  }
+  ASSERT_TRUE(LinkNo(2).muscle.HasSections() && LinkNo(3).muscle.HasSections());
+  ASSERT_TRUE(Button(kMusclePage, 1157).IsEnabled());
+  driver.Click(kMusclePage, "down-join");
+  EXPECT_EQ(LinkNo(2).muscle.Partner(ChainDirection::kDown), 3);
+  EXPECT_TRUE(Button(kMusclePage, 1157).IsChecked());
+  EXPECT_FALSE(Spinner(kMusclePage, 1075).IsEnabled());
+
+  driver.Click(kMusclePage, "down-join");
+  EXPECT_EQ(LinkNo(2).muscle.Partner(ChainDirection::kDown), std::nullopt);
+  EXPECT_EQ(LinkNo(3).muscle.Partner(ChainDirection::kUp), std::nullopt);
+  EXPECT_TRUE(Spinner(kMusclePage, 1075).IsEnabled());
+  driver.Undo();
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).muscle.Partner(ChainDirection::kDown), std::nullopt);
+  EXPECT_EQ(LinkNo(3).muscle.Partner(ChainDirection::kUp), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

@@ -215,18 +215,18 @@ TEST_F(PartEditing, ARefusedKeyIsExplained) {
   EXPECT_THAT(refusal(0), ElementsAre(HasSubstr("figure mode")));
 }
 
-TEST_F(PartEditing, APostureIsPastedAndKeyedOnTheOppositeSide) {
+TEST_F(PartEditing, APostureCopiedAndPastedByTheShortcutsIsKeyedOnTheOppositeSide) {
   FigureMaster& master = MakeWalker();
   driver.Time(22);
   driver.Select({"Hero Left Arm2"});
   driver.Rotate(Axis::kZ, 70);
   const float bend = master.Figure().arm[kLeft].curpos.jnt[0];
-  master.CopyPosture();
+  driver.Key("Alt+C");
 
   driver.Time(41);
   const auto before = CopyOfFigure(master);
   driver.Animate(true);
-  master.PastePosture(true);
+  driver.Key("Alt+B");  // Onto the other side.
   EXPECT_EQ(driver.UndoName(), "Paste Posture");
   EXPECT_TRUE(SameKeys(master.Figure(), *before, kLeftArm));
   master.EvaluateAt(41 * kFrame);

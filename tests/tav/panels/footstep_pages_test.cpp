@@ -91,6 +91,35 @@ TEST_F(FootstepPages, AlternatingJumpsAdvanceOnEverySecondFootstep) {
   EXPECT_TRUE(FootCheckScores(steps));
 }
 
+// From the start values to the end ones, with the timing worked out from the speed or set by hand.
+TEST_F(FootstepPages, AnInterpolatedSeriesLengthensItsStrideAlongTheWay) {
+  const GaitSettings before = theGaitSettings;
+  for (const bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic);
+    driver.WhenWaiting([&] {
+      Dialog& dialog = driver.DialogNamed(204);
+      if (!dialog.Button(1123).IsChecked()) driver.Click(204, "interpolate");
+      if (dialog.Button(1103).IsChecked() != automatic) driver.Click(204, "automatic");
+      driver.Set(204, "count", 8);
+      driver.Set(204, "end-length-factor", 1.5);
+      driver.Click(204, "ok");
+    });
+    driver.Click(150, "several");
+    ASSERT_EQ(steps.Count(), 8);
+    EXPECT_TRUE(FootCheckScores(steps));
+    float previous = 0;
+    for (int i = 2; i < steps.Count(); ++i) {
+      const float along = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir).first;
+      EXPECT_GE(along, previous) << i;
+      previous = along;
+    }
+    const float leg = master.Figure().MinLegLength();
+    EXPECT_GT(previous, 1.4f * leg);
+    driver.Undo();
+  }
+  theGaitSettings = before;
+}
+
 TEST_F(FootstepPages, UndoTakesASeriesAwayWhole) {
   LaySeries(4);
   ASSERT_EQ(steps.Count(), 4);

@@ -103,20 +103,25 @@ TEST_F(MotionPage, GravityTakesEffectOnceADragEnds) {
   EXPECT_EQ(hero.Figure().gravity, 3000.f / 900);
 }
 
-TEST_F(MotionPage, AMotionFileKeepsTheFootstepTimesAndItsLoadIsOneStep) {
-  ChooseFiles("save", {"walk.tav"});
+TEST_F(MotionPage, AMotionOrFootstepFileKeepsTheFootstepTimesAndItsLoadIsOneStep) {
   FigureMaster& other = MakeFigure("Other", {300, 0, 0});
-  ChooseFiles("open", {"walk.tav"});
-  EXPECT_EQ(driver.TakeMessages(), std::vector<std::string>{});
-  EXPECT_EQ(other.Figure().steps.score, hero.Figure().steps.score);
-  for (int step = 0; step < hero.Figure().steps.Count(); ++step) {
-    EXPECT_THAT(other.Figure().steps[step].placement.Translation(),
-                IsNear(hero.Figure().steps[step].placement.Translation(), 1e-3f));
+  for (const char* name : {"walk.tav", "walk.stp"}) {
+    SCOPED_TRACE(name);
+    driver.Select({"Hero"});
+    ChooseFiles("save", {name});
+    driver.Select({"Other"});
+    ChooseFiles("open", {name});
+    EXPECT_EQ(driver.TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(other.Figure().steps.score, hero.Figure().steps.score);
+    for (int step = 0; step < hero.Figure().steps.Count(); ++step) {
+      EXPECT_THAT(other.Figure().steps[step].placement.Translation(),
+                  IsNear(hero.Figure().steps[step].placement.Translation(), 1e-3f));
+    }
+    EXPECT_EQ(driver.UndoName(), "Open File");
+    ExpectSoundMotion(other.Figure());
+    driver.Undo();
+    EXPECT_TRUE(other.Figure().steps.Empty());
   }
-  EXPECT_EQ(driver.UndoName(), "Open File");
-  ExpectSoundMotion(other.Figure());
-  driver.Undo();
-  EXPECT_TRUE(other.Figure().steps.Empty());
 }
 
 TEST_F(MotionPage, ACutOrForeignFileLeavesTheFigureAsItWas) {

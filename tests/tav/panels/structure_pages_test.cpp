@@ -158,14 +158,18 @@ TEST_F(DisplayPage, ItsButtonsShowAndHidePartsOfTheFigureTheyAreSetFrom) {
   driver.Click(126, "footsteps");
   EXPECT_TRUE(hero.FootstepsNode()->IsHidden());
   EXPECT_FALSE(page.Button(2002).IsChecked());
+  driver.Click(126, "numbers");
+  EXPECT_FALSE(hero.footstepDisplay);
 
   // Another figure's nodes are as they were, and so are its buttons.
   const FigureMaster& other = MakeFigure("Other", {200, 0, 0});
   EXPECT_FALSE(other.NodeOf(kLeftToes)->IsHidden());
   EXPECT_TRUE(driver.DialogNamed(126).Button(2007).IsChecked());
   EXPECT_TRUE(driver.DialogNamed(126).Button(2002).IsChecked());
+  EXPECT_TRUE(driver.DialogNamed(126).Button(2043).IsChecked());
   driver.Select({"Hero"});
   EXPECT_FALSE(driver.DialogNamed(126).Button(2007).IsChecked());
+  EXPECT_FALSE(driver.DialogNamed(126).Button(2043).IsChecked());
 }
 
 }  // namespace
