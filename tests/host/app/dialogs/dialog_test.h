@@ -19,7 +19,7 @@ class DialogTest : public WindowTest {
   ~DialogTest() override { driver.Window().Toolkit().CloseAllDialogs(); }
 
   /// Its procedure logs each event and then runs `also`.
-  DialogRecipe Logged(int form, DialogProc also = {}) {
+  DialogRecipe Logged(int form, const DialogProc& also = {}) {
     return {lamp::Resources(), form, [this, also](Dialog& dialog, const DialogEvent& event) {
               Log(event);
               return also && also(dialog, event);
