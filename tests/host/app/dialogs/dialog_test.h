@@ -27,8 +27,8 @@ class DialogTest : public WindowTest {
   }
 
   /// The lamp's form under such a procedure, with an empty log.
-  Dialog& OpenPage(DialogProc also = {}) {
-    Dialog& page = *toolkit.AddRollupPage(Logged(lamp::kLampPage, std::move(also)), "Lamp");
+  Dialog& OpenPage(const DialogProc& also = {}) {
+    Dialog& page = *toolkit.AddRollupPage(Logged(lamp::kLampPage, also), "Lamp");
     TakeLog();
     return page;
   }
