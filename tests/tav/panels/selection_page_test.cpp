@@ -41,11 +41,13 @@ TEST_F(SelectionPage, TheMirrorButtonsFindTheSameLinksOnTheOtherSide) {
          "both-sides",
          {{kRightFingers, 4}, {kPelvis}, {kLeftFingers, 4}}}}) {
     std::vector<std::string> names;
+    names.reserve(selected.size());
     for (const PartLink at : selected) names.push_back(NameOf(at));
     SCOPED_TRACE(names.front() + " " + button);
     driver.Select(names);
     driver.Click(kSelectionPage, button);
     std::vector<std::string> wanted;
+    wanted.reserve(expected.size());
     for (const PartLink at : expected) wanted.push_back(NameOf(at));
     EXPECT_THAT(Selected(), UnorderedElementsAreArray(wanted));
     EXPECT_EQ(driver.UndoName(), "Select Body Parts");
