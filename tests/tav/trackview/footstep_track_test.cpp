@@ -120,6 +120,7 @@ TEST_F(FootstepTrack, ScalingASpanStretchesTheFootstepsInItAndMovesThoseAfter) {
 
 TEST_F(FootstepTrack, TimeInsertedBeforeTheFirstFootstepMovesThemAll) {
   std::vector<TimeValue> before;
+  before.reserve(steps.Count());
   for (int step = 0; step < steps.Count(); ++step) before.push_back(steps.Contact(step).time);
   track.InsertTimeSpan(-kFrame, 4 * kFrame);
   for (int step = 0; step < steps.Count(); ++step) {
