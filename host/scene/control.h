@@ -75,7 +75,6 @@ class Control : public ReferenceTarget, public Track {
   /// Only the first hit counts, unless `all`.
   virtual void SelectSubObjects(std::span<const HitRecord>, bool /*select*/, bool /*all*/) {}
   virtual void ClearSubSelection() {}
-  virtual int SubObjectIndex(const HitRecord& hit) const { return hit.index; }
   virtual void SubObjectTMs(SubObjectAxes&) {}
   virtual void SubObjectCenters(SubObjectAxes&) {}
   virtual void MoveSubObjects(TimeValue, const TransformEdit&) {}

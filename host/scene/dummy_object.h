@@ -20,7 +20,6 @@ class DummyObject final : public Object {
   const Mesh& GetRenderMesh(TimeValue) override { return mesh_; }
   bool IsRenderable() const override { return false; }
 
-  const Box3& GetBox() const { return box_; }
   void SetBox(const Box3& box);
 
  private:

@@ -53,8 +53,6 @@ class Modifier : public ReferenceTarget {
   // Evaluation.
 
   virtual Class_ID InputClassID() const { return defObjectClassID; }
-  virtual PartMask ChannelsRead() const { return kPartTopology | kPartPoints; }
-  virtual PartMask ChannelsWritten() const { return kPartPoints; }
   virtual Interval LocalValidity(TimeValue) { return kForever; }
   virtual void DeformObject(TimeValue t, ModContext& context, TriObject& object, Node& node) = 0;
   /// The object, or a modifier before this one, changed. A node that moves is no such change.

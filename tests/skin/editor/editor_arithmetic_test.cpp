@@ -154,6 +154,7 @@ TEST(KeyDrag, ARadialDragWaitsForFourPixelsAndStaysInsideTheView) {
 
 std::vector<float> PlacesOf(const auto& sections) {
   std::vector<float> places;
+  places.reserve(std::size(sections));
   for (const auto& section : sections) places.push_back(section.position);
   return places;
 }

@@ -14,8 +14,6 @@
 namespace vantor::carnelle {
 namespace {
 
-using testing::ElementsAre;
-
 /// The skin's points as they are evaluated now.
 std::vector<Point3> PointsOf(app::Driver& driver) {
   driver.Settle();

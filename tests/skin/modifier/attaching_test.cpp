@@ -23,6 +23,7 @@ void ExpectUnmoved(const std::vector<Point3>& actual, const std::vector<Point3>&
 
 std::vector<ReferenceTarget*> ReferencesOf(const SkinMod& skin) {
   std::vector<ReferenceTarget*> references;
+  references.reserve(skin.NumRefs());
   for (int slot = 0; slot < skin.NumRefs(); ++slot) references.push_back(skin.GetReference(slot));
   return references;
 }

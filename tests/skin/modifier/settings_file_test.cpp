@@ -89,6 +89,7 @@ TEST_F(SettingsFile, ATwinSkinTakesEveryLinkAndBendsAlike) {
   WriteFrom("Tube", TempPath("first.crn"));
   const auto namesOf = [](const musc& tree) {
     std::vector<std::string> names;
+    names.reserve(tree.links.size());
     for (const Link& link : tree.links) names.push_back(link.name);
     return names;
   };

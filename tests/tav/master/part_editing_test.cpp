@@ -68,7 +68,8 @@ TEST_F(PartEditing, EachJointTurnsAboutTheAxisOfItsNodeThatIsChosen) {
 TEST_F(PartEditing, APlantedFootStaysOnItsFootstepWhenItOrTheBodyIsEdited) {
   FigureMaster& master = MakeWalker();
   const FootstepInterval contact = master.Figure().steps.Contact(2);
-  driver.Time(static_cast<float>((contact.time + contact.dur / 2) / kFrame));
+  const TimeValue midContactFrame = (contact.time + contact.dur / 2) / kFrame;
+  driver.Time(static_cast<float>(midContactFrame));
   const Matrix3 foot = TransformOf("Hero Left Foot");
   const Point3 body = PlaceOf("Hero");
   driver.Select({"Hero"});

@@ -65,7 +65,8 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
   TimeValue first = 0, end = 0;
   ASSERT_TRUE(FootTimeRange(steps, first, end));
   for (TimeValue t = first; t <= end; t += TicksPerFrame()) {
-    driver.Time(static_cast<float>(t / TicksPerFrame()));
+    const TimeValue frame = t / TicksPerFrame();
+    driver.Time(static_cast<float>(frame));
     const Matrix3 tm = TransformOf("Hero Left Foot");
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 3; ++column) ASSERT_TRUE(std::isfinite(tm[row][column]));

@@ -1,3 +1,5 @@
+#include "tav/panels/selection_page.h"
+
 #include "host/scene/hold.h"
 #include "host/ui/dialog.h"
 #include "tav/master/footstep_selection.h"
@@ -40,11 +42,13 @@ TEST_F(SelectionPage, TheMirrorButtonsFindTheSameLinksOnTheOtherSide) {
          "both-sides",
          {{kRightFingers, 4}, {kPelvis}, {kLeftFingers, 4}}}}) {
     std::vector<std::string> names;
+    names.reserve(selected.size());
     for (const PartLink at : selected) names.push_back(NameOf(at));
     SCOPED_TRACE(names.front() + " " + button);
     driver.Select(names);
     driver.Click(kSelectionPage, button);
     std::vector<std::string> wanted;
+    wanted.reserve(expected.size());
     for (const PartLink at : expected) wanted.push_back(NameOf(at));
     EXPECT_THAT(Selected(), UnorderedElementsAreArray(wanted));
     EXPECT_EQ(driver.UndoName(), "Select Body Parts");

@@ -192,6 +192,7 @@ TEST_F(FootstepTrack, ScalingASpanStretchesTheFootstepsInItAndMovesThoseAfter) {
 
 TEST_F(FootstepTrack, TimeInsertedBeforeTheFirstFootstepMovesThemAll) {
   std::vector<TimeValue> before;
+  before.reserve(steps.Count());
   for (int step = 0; step < steps.Count(); ++step) before.push_back(steps.Contact(step).time);
   track.InsertTimeSpan(-kFrame, 4 * kFrame);
   for (int step = 0; step < steps.Count(); ++step) {
@@ -263,7 +264,8 @@ TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesIt
   int next = 0;
   ASSERT_TRUE(FootSpanAfterStep(run, 3, start, end, next));
   const StepBands bands = StepBandsOf(kTrack, true);
-  const IPoint2 click{Axis().X((start + end) / 2), bands.middle.Center().y};
+  const TimeValue middle = (start + end) / 2;
+  const IPoint2 click{Axis().X(middle), bands.middle.Center().y};
   TrackHits hits;
   flights.HitTestTrack(hits, Rect::Around(click, 5, 5), kTrack, Axis(), {});
   ASSERT_EQ(hits.size(), 1u);

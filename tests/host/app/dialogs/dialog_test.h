@@ -19,7 +19,7 @@ class DialogTest : public WindowTest {
   ~DialogTest() override { driver.Window().Toolkit().CloseAllDialogs(); }
 
   /// Its procedure logs each event and then runs `also`.
-  DialogRecipe Logged(int form, DialogProc also = {}) {
+  DialogRecipe Logged(int form, const DialogProc& also = {}) {
     return {lamp::Resources(), form, [this, also](Dialog& dialog, const DialogEvent& event) {
               Log(event);
               return also && also(dialog, event);
@@ -27,8 +27,8 @@ class DialogTest : public WindowTest {
   }
 
   /// The lamp's form under such a procedure, with an empty log.
-  Dialog& OpenPage(DialogProc also = {}) {
-    Dialog& page = *toolkit.AddRollupPage(Logged(lamp::kLampPage, std::move(also)), "Lamp");
+  Dialog& OpenPage(const DialogProc& also = {}) {
+    Dialog& page = *toolkit.AddRollupPage(Logged(lamp::kLampPage, also), "Lamp");
     TakeLog();
     return page;
   }

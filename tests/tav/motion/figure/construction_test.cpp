@@ -123,7 +123,7 @@ TEST(StructureChange, TailAndNeckKeepTheLengthOfTheirLinks) {
   figure.SetNumLinks(BodyPart::kTail, 3);
   figure.SetNumLinks(BodyPart::kNeck, 0);
   figure.SetNumLinks(BodyPart::kNeck, 4);
-  EXPECT_FLOAT_EQ(ChainTotalLength(figure.tail), 3 * 104 / 4);
+  EXPECT_FLOAT_EQ(ChainTotalLength(figure.tail), 3.0f * 104 / 4);
   EXPECT_FLOAT_EQ(ChainTotalLength(figure.neck), 4 * 10);
 }
 

@@ -32,6 +32,7 @@ TEST(Gait, TwoWalkingStepsGiveFourPhasesAndStandAtBothEnds) {
 
   using Moment = std::tuple<TimeValue, FootState, FootState>;
   std::vector<Moment> keys;
+  keys.reserve(seq.feetKeys.size());
   for (const FootKey& key : seq.feetKeys)
     keys.emplace_back(key.frame, key.states[0], key.states[1]);
   EXPECT_THAT(keys, ElementsAre(Moment{0, kPlant, kTrans}, Moment{1280, kPlant, kTrans},
@@ -68,6 +69,7 @@ TEST(Gait, PhasesSayWhichFeetAreDownAtEveryFrame) {
 TEST(Gait, OnlyAFlightAfterTheSecondPhaseMarksItsNeighbours) {
   const auto marks = [](const FootstepSequence& seq) {
     std::vector<int> states;
+    states.reserve(seq.trans.size());
     for (const Transition& phase : seq.trans) states.push_back(static_cast<int>(phase.gaitState));
     return states;
   };
@@ -101,6 +103,7 @@ TEST(Gait, ALiftingFootStillSupportsAndAMissingOneAnswersZero) {
 
 std::vector<int> KeyFrames(const TimingGraph& graph) {
   std::vector<int> frames;
+  frames.reserve(graph.Count());
   for (int i = 0; i < graph.Count(); ++i) frames.push_back(graph.Frame(i) / Ticks(1));
   return frames;
 }

@@ -23,6 +23,7 @@ List ListOf(std::initializer_list<TimedKey<List>> keys) {
 
 inline std::vector<TimeValue> FramesOf(const TimingGraph& graph) {
   std::vector<TimeValue> frames;
+  frames.reserve(graph.Count());
   for (int i = 0; i < graph.Count(); ++i) frames.push_back(graph.Frame(i));
   return frames;
 }
