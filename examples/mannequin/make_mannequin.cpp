@@ -112,8 +112,16 @@ std::optional<std::map<std::string, Vec>> ReadJoints(const char* file) {
   return joints;
 }
 
+/// Radii are in figure units, for a figure 381 tall. The skin gives each point to the bone nearest
+/// to it, so the chest and the hips are kept narrower than half the way out to the hanging arms.
 Body MakeBody(const std::map<std::string, Vec>& joint) {
   auto at = [&](const std::string& name) { return joint.at(name); };
+  // Where the five digits of a hand or foot end, on average.
+  auto digitEnds = [&](const std::string& digit) {
+    Vec sum{};
+    for (int d = 0; d < 5; ++d) sum = sum + at(digit + std::to_string(d) + "2 End") * 0.2;
+    return sum;
+  };
   Body body;
   auto add = [&](Vec a, Vec b, double ra, double rb, double depth = 1) {
     body.capsules.push_back({a, b, ra, rb, depth});
@@ -140,16 +148,13 @@ Body MakeBody(const std::map<std::string, Vec>& joint) {
     add(at(arm), at(arm + "1"), 9, 10.5);
     add(at(arm + "1"), at(arm + "2"), 10, 7.5);
     add(at(arm + "2"), at(side + " Hand"), 6.5, 4.8);
-    Vec fingers{};
-    for (int f = 0; f < 5; ++f)
-      fingers = fingers + at(side + " Finger" + std::to_string(f) + "2 End") * 0.2;
+    const Vec fingers = digitEnds(side + " Finger");
     add(at(side + " Hand"), Lerp(at(side + " Hand"), fingers, 0.8), 5.5, 4.5, 1.4);
 
     // Thigh, calf, and a foot from the heel to the toes, resting on the ground.
     add(at(leg), at(leg + "1"), 12.5, 9);
     add(at(leg + "1"), at(side + " Foot"), 9, 5.5);
-    Vec toes{};
-    for (int t = 0; t < 5; ++t) toes = toes + at(side + " Toe" + std::to_string(t) + "2 End") * 0.2;
+    const Vec toes = digitEnds(side + " Toe");
     const Vec ankle = at(side + " Foot");
     const Vec forward = Vec{toes.x - ankle.x, toes.y - ankle.y, 0} *
                         (1 / Length(Vec{toes.x - ankle.x, toes.y - ankle.y, 0}));
@@ -165,7 +170,20 @@ struct Mesh {
   std::vector<std::array<int, 3>> triangles;
 };
 
-Mesh SurfaceNets(const Body& body) {
+/// The field sampled at the corners of cells `kCell` wide, round the whole body with a margin.
+struct Grid {
+  Vec low;
+  int nx = 0, ny = 0, nz = 0;
+  std::vector<double> field;
+
+  Vec Corner(int i, int j, int k) const { return low + Vec{i * kCell, j * kCell, k * kCell}; }
+  std::size_t Index(int i, int j, int k) const {
+    return (static_cast<std::size_t>(k) * ny + j) * nx + i;
+  }
+  bool Inside(int i, int j, int k) const { return field[Index(i, j, k)] < 0; }
+};
+
+Grid SampleField(const Body& body) {
   Vec low{1e30, 1e30, 1e30}, high{-1e30, -1e30, -1e30};
   for (const Capsule& c : body.capsules) {
     for (const Vec p : {c.start, c.end}) {
@@ -174,20 +192,22 @@ Mesh SurfaceNets(const Body& body) {
       high = {std::max(high.x, p.x + r), std::max(high.y, p.y + r), std::max(high.z, p.z + r)};
     }
   }
-  const int nx = static_cast<int>(std::ceil((high.x - low.x) / kCell)) + 1;
-  const int ny = static_cast<int>(std::ceil((high.y - low.y) / kCell)) + 1;
-  const int nz = static_cast<int>(std::ceil((high.z - low.z) / kCell)) + 1;
-  auto corner = [&](int i, int j, int k) { return low + Vec{i * kCell, j * kCell, k * kCell}; };
-  auto index = [&](int i, int j, int k) { return (k * ny + j) * nx + i; };
+  Grid grid{.low = low,
+            .nx = static_cast<int>(std::ceil((high.x - low.x) / kCell)) + 1,
+            .ny = static_cast<int>(std::ceil((high.y - low.y) / kCell)) + 1,
+            .nz = static_cast<int>(std::ceil((high.z - low.z) / kCell)) + 1};
+  grid.field.resize(static_cast<std::size_t>(grid.nx) * grid.ny * grid.nz);
+  for (int k = 0; k < grid.nz; ++k)
+    for (int j = 0; j < grid.ny; ++j)
+      for (int i = 0; i < grid.nx; ++i)
+        grid.field[grid.Index(i, j, k)] = body.Field(grid.Corner(i, j, k));
+  return grid;
+}
 
-  std::vector<double> field(static_cast<std::size_t>(nx) * ny * nz);
-  for (int k = 0; k < nz; ++k)
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i) field[index(i, j, k)] = body.Field(corner(i, j, k));
-
-  // A point for each cell whose corners differ in sign: the mean of its edges' crossings.
-  Mesh mesh;
-  std::vector<int> cellPoint(field.size(), -1);
+/// A point for each cell whose corners differ in sign: the mean of its edges' crossings. Returns
+/// each cell's point, or -1.
+std::vector<int> PlaceCellPoints(const Grid& grid, Mesh& mesh) {
+  // The twelve edges of a cell, as the offsets of their two corners.
   constexpr std::array<std::array<int, 6>, 12> kEdges = {{{0, 0, 0, 1, 0, 0},
                                                           {0, 1, 0, 1, 1, 0},
                                                           {0, 0, 1, 1, 0, 1},
@@ -200,49 +220,61 @@ Mesh SurfaceNets(const Body& body) {
                                                           {1, 0, 0, 1, 0, 1},
                                                           {0, 1, 0, 0, 1, 1},
                                                           {1, 1, 0, 1, 1, 1}}};
-  for (int k = 0; k + 1 < nz; ++k) {
-    for (int j = 0; j + 1 < ny; ++j) {
-      for (int i = 0; i + 1 < nx; ++i) {
+  std::vector<int> cellPoint(grid.field.size(), -1);
+  for (int k = 0; k + 1 < grid.nz; ++k) {
+    for (int j = 0; j + 1 < grid.ny; ++j) {
+      for (int i = 0; i + 1 < grid.nx; ++i) {
         Vec sum{};
         int crossings = 0;
         for (const auto& e : kEdges) {
-          const double a = field[index(i + e[0], j + e[1], k + e[2])];
-          const double b = field[index(i + e[3], j + e[4], k + e[5])];
+          const double a = grid.field[grid.Index(i + e[0], j + e[1], k + e[2])];
+          const double b = grid.field[grid.Index(i + e[3], j + e[4], k + e[5])];
           if ((a < 0) == (b < 0)) continue;
-          sum = sum + Lerp(corner(i + e[0], j + e[1], k + e[2]),
-                           corner(i + e[3], j + e[4], k + e[5]), a / (a - b));
+          sum = sum + Lerp(grid.Corner(i + e[0], j + e[1], k + e[2]),
+                           grid.Corner(i + e[3], j + e[4], k + e[5]), a / (a - b));
           ++crossings;
         }
         if (crossings == 0) continue;
-        cellPoint[index(i, j, k)] = static_cast<int>(mesh.points.size());
+        cellPoint[grid.Index(i, j, k)] = static_cast<int>(mesh.points.size());
         mesh.points.push_back(sum * (1.0 / crossings));
       }
     }
   }
+  return cellPoint;
+}
 
-  // A quad across each crossed edge, from the four cells round it, facing out of the body.
+/// A quad across each crossed edge, from the points of the four cells round it, facing out of the
+/// body. The field is positive at the grid's border, so no crossed edge lies there.
+void JoinCrossedEdges(const Grid& grid, const std::vector<int>& cellPoint, Mesh& mesh) {
+  auto cell = [&](int i, int j, int k) { return cellPoint[grid.Index(i, j, k)]; };
   auto quad = [&](std::array<int, 4> q, bool flip) {
     if (flip) std::swap(q[1], q[3]);
     mesh.triangles.push_back({q[0], q[1], q[2]});
     mesh.triangles.push_back({q[0], q[2], q[3]});
   };
-  for (int k = 1; k + 1 < nz; ++k) {
-    for (int j = 1; j + 1 < ny; ++j) {
-      for (int i = 1; i + 1 < nx; ++i) {
-        const bool inside = field[index(i, j, k)] < 0;
-        auto cell = [&](int a, int b, int c) { return cellPoint[index(a, b, c)]; };
-        if (inside != (field[index(i + 1, j, k)] < 0))
+  for (int k = 1; k + 1 < grid.nz; ++k) {
+    for (int j = 1; j + 1 < grid.ny; ++j) {
+      for (int i = 1; i + 1 < grid.nx; ++i) {
+        const bool inside = grid.Inside(i, j, k);
+        if (inside != grid.Inside(i + 1, j, k))
           quad({cell(i, j - 1, k - 1), cell(i, j, k - 1), cell(i, j, k), cell(i, j - 1, k)},
                !inside);
-        if (inside != (field[index(i, j + 1, k)] < 0))
+        if (inside != grid.Inside(i, j + 1, k))
           quad({cell(i - 1, j, k - 1), cell(i - 1, j, k), cell(i, j, k), cell(i, j, k - 1)},
                !inside);
-        if (inside != (field[index(i, j, k + 1)] < 0))
+        if (inside != grid.Inside(i, j, k + 1))
           quad({cell(i - 1, j - 1, k), cell(i, j - 1, k), cell(i, j, k), cell(i - 1, j, k)},
                !inside);
       }
     }
   }
+}
+
+Mesh SurfaceNets(const Body& body) {
+  const Grid grid = SampleField(body);
+  Mesh mesh;
+  const std::vector<int> cellPoint = PlaceCellPoints(grid, mesh);
+  JoinCrossedEdges(grid, cellPoint, mesh);
   return mesh;
 }
 

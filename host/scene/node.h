@@ -156,7 +156,7 @@ class Node final : public ReferenceTarget {
   void ForgetTransforms(std::uint64_t wave, std::vector<Pin<Node>>& descendants);
   void TransformChanged(const Notification& notification);
 
-  void SetModifiers(std::vector<Application> modifiers);
+  void SetModifiers(const std::vector<Application>& modifiers);
   std::vector<Application> ExchangeModifiers(const std::vector<Application>& modifiers);
   void RunModifiers(TimeValue t);
   void InputChanged(std::size_t firstModifier, const Notification& notification);

@@ -23,17 +23,17 @@ bool Node::AddModifier(Modifier& modifier) {
   }
   std::vector<Application> modifiers = modifiers_;
   modifiers.push_back({Pin(&modifier), std::make_shared<ModContext>()});
-  SetModifiers(std::move(modifiers));
+  SetModifiers(modifiers);
   return true;
 }
 
 void Node::RemoveModifier(Modifier& modifier) {
   std::vector<Application> modifiers = modifiers_;
   const auto isIt = [&](const Application& applied) { return applied.modifier.Get() == &modifier; };
-  if (std::erase_if(modifiers, isIt) > 0) SetModifiers(std::move(modifiers));
+  if (std::erase_if(modifiers, isIt) > 0) SetModifiers(modifiers);
 }
 
-void Node::SetModifiers(std::vector<Application> modifiers) {
+void Node::SetModifiers(const std::vector<Application>& modifiers) {
   const auto exchange = [self = Pin(this)](const std::vector<Application>& next) {
     std::vector<Application> previous = self->ExchangeModifiers(next);
     self->scene_.StructureChanged();

@@ -115,6 +115,17 @@ void Ring(Canvas& canvas, const SectionGeometry& g, float view, int n, const Rad
   canvas.Polygon(points, pen, kNoBrush);
 }
 
+/// A section's own ring, through each of its points; its markers lie on it.
+void OwnRing(Canvas& canvas, const SectionGeometry& g, float view, const CrossSection& section,
+             const Pen& pen) {
+  const int n = section.PointCount();
+  if (n <= 0) return;
+  std::vector<IPoint2> points;
+  points.reserve(n);
+  for (int i = 0; i < n; ++i) points.push_back(g.At(RingAngle(i, n) + view, section.Radius(i)));
+  canvas.Polygon(points, pen, kNoBrush);
+}
+
 }  // namespace
 
 void CrossSectionEditor::DrawSectionContent(Canvas& canvas) const {
@@ -140,24 +151,23 @@ void CrossSectionEditor::DrawLinkRing(Canvas& canvas) const {
   const CrossSection* current = CurrentSection();
   const Link* link = PlaceOf(currentIndex).partner ? PartnerPtr() : CurrentLinkPtr();
   if (!current || !link) return;
-  Ring(
-      canvas, sectionGeometry, viewAngle, current->PointCount(),
-      [&](float degrees) { return link->RadiusAt(Query(1.0f, degrees, current->position)); },
-      p::kLinkRadius);
+  const int n = current->PointCount();
+  std::vector<IPoint2> points;
+  for (int i = 0; i < n; ++i) {
+    const float radius = link->RadiusAt(Query(1.0f, PointLookupAngle(i, n), current->position));
+    points.push_back(sectionGeometry.At(RingAngle(i, n) + viewAngle, radius));
+  }
+  if (n > 0) canvas.Polygon(points, p::kLinkRadius, kNoBrush);
 }
 
 void CrossSectionEditor::DrawSectionRing(Canvas& canvas, const CrossSection& section) const {
-  Ring(
-      canvas, sectionGeometry, viewAngle, section.PointCount(),
-      [&](float degrees) { return OwnRadius(section, degrees); }, p::kShownSection);
+  OwnRing(canvas, sectionGeometry, viewAngle, section, p::kShownSection);
 }
 
 void CrossSectionEditor::DrawCurrentSection(Canvas& canvas) const {
   const CrossSection* current = CurrentSection();
   if (!current) return;
-  Ring(
-      canvas, sectionGeometry, viewAngle, current->PointCount(),
-      [&](float degrees) { return OwnRadius(*current, degrees); }, p::kCurrent);
+  OwnRing(canvas, sectionGeometry, viewAngle, *current, p::kCurrent);
   for (int i = 0; i < current->PointCount(); ++i) {
     if (current->IsKey(i)) PointMarker(canvas, SectionPointPixel(i), points[i], kKeyMarker);
   }

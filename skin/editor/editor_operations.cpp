@@ -9,6 +9,7 @@
 #include "skin/editor/cross_section_editor.h"
 #include "skin/editor/editor_forms.h"
 #include "skin/editor/section_clipboard.h"
+#include "skin/editor/view_rules.h"
 #include "skin/modifier/skin_mod.h"
 #include "skin/undo/editor_restore.h"
 #include "skin/undo/link_restore.h"
@@ -43,7 +44,7 @@ SectionGroup GroupOnLinkRadius(const Link& owner, const SectionGroup& last,
       if (!old.IsKey(point)) continue;
       const VertexAttachment query{.weight = 1.0f,
                                    .distance = 1.0f,
-                                   .angle = RingAngle(point, old.PointCount()),
+                                   .angle = PointLookupAngle(point, old.PointCount()),
                                    .u = old.position};
       ring.SetKey(point, owner.RadiusAt(query));
     }

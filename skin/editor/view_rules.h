@@ -30,6 +30,10 @@ inline bool MovedEnough(IPoint2 from, IPoint2 to) {
 /// Muscle sections are drawn and picked this far out from the link's own radius.
 inline constexpr float kMuscleRingScale = 1.5f;
 
+/// The angle at which a look-up, which truncates, surely finds point `point` of a ring of `count`:
+/// the middle of its sector. The point's own angle may read back as the point before it.
+inline float PointLookupAngle(int point, int count) { return RingAngle(2 * point + 1, 2 * count); }
+
 /// A section's own radius at an angle, which may lie a turn outside 0 to 360.
 inline float OwnRadius(const CrossSection& section, float degrees) {
   return section.RadiusAtAngle(WrapOnce(degrees));

@@ -16,10 +16,20 @@ struct OptionCheck {
   bool needsMeasuring = false;  ///< The step would leave the points' coordinates out of date.
 };
 
+constexpr int kInitLinksCheck = 1060;
+constexpr int kResetLinkParamsCheck = 1061;
+constexpr int kRebuildSectionsCheck = 1062;
+constexpr int kAttachPointsCheck = 1063;
+constexpr int kReattachPointsCheck = 1064;
+constexpr int kInitExtraCheck = 1065;
+
 constexpr OptionCheck kChecks[] = {
-    {1060, AttachOption::kInitLinks, true}, {1061, AttachOption::kResetLinkParams},
-    {1062, AttachOption::kRebuildSections}, {1063, AttachOption::kAttachPoints, true},
-    {1064, AttachOption::kReattachPoints},  {1065, AttachOption::kInitExtra},
+    {kInitLinksCheck, AttachOption::kInitLinks, true},
+    {kResetLinkParamsCheck, AttachOption::kResetLinkParams},
+    {kRebuildSectionsCheck, AttachOption::kRebuildSections},
+    {kAttachPointsCheck, AttachOption::kAttachPoints, true},
+    {kReattachPointsCheck, AttachOption::kReattachPoints},
+    {kInitExtraCheck, AttachOption::kInitExtra},
 };
 
 void SetOption(Flags<AttachOption>& options, const OptionCheck& clicked, bool on) {

@@ -15,9 +15,13 @@ struct StageCheck {
   DeformStage stage;
 };
 
-constexpr StageCheck kStageChecks[] = {{1124, DeformStage::kJointPlanes},
-                                       {1125, DeformStage::kSections},
-                                       {1126, DeformStage::kMuscles}};
+constexpr int kJointPlanesCheck = 1124;
+constexpr int kSectionsCheck = 1125;
+constexpr int kMusclesCheck = 1126;
+
+constexpr StageCheck kStageChecks[] = {{kJointPlanesCheck, DeformStage::kJointPlanes},
+                                       {kSectionsCheck, DeformStage::kSections},
+                                       {kMusclesCheck, DeformStage::kMuscles}};
 
 void ShowSettings(Dialog& page, const SkinMod& skin) {
   page.Button(skin.IsRigid() ? kRigidButton : kDeformButton).SetChecked(true);

@@ -17,10 +17,20 @@ struct FalloffSpinner {
   FalloffSlot slot;
 };
 
+constexpr int kStartRangeStartSpinner = 1059;
+constexpr int kStartRangeEndSpinner = 1053;
+constexpr int kStartBiasSpinner = 1054;
+constexpr int kEndRangeStartSpinner = 1061;
+constexpr int kEndRangeEndSpinner = 1056;
+constexpr int kEndBiasSpinner = 1057;
+
 constexpr FalloffSpinner kSpinners[] = {
-    {1059, kLinkStart, FalloffSlot::kRangeStart}, {1053, kLinkStart, FalloffSlot::kRangeEnd},
-    {1054, kLinkStart, FalloffSlot::kBias},       {1061, kLinkEnd, FalloffSlot::kRangeStart},
-    {1056, kLinkEnd, FalloffSlot::kRangeEnd},     {1057, kLinkEnd, FalloffSlot::kBias},
+    {kStartRangeStartSpinner, kLinkStart, FalloffSlot::kRangeStart},
+    {kStartRangeEndSpinner, kLinkStart, FalloffSlot::kRangeEnd},
+    {kStartBiasSpinner, kLinkStart, FalloffSlot::kBias},
+    {kEndRangeStartSpinner, kLinkEnd, FalloffSlot::kRangeStart},
+    {kEndRangeEndSpinner, kLinkEnd, FalloffSlot::kRangeEnd},
+    {kEndBiasSpinner, kLinkEnd, FalloffSlot::kBias},
 };
 
 /// A bound that passes the other one takes it along.

@@ -21,8 +21,13 @@ struct PartCheck {
   LinkPart part;
 };
 
-constexpr PartCheck kChecks[] = {
-    {1131, LinkPart::kParameters}, {1132, LinkPart::kSections}, {1133, LinkPart::kMuscle}};
+constexpr int kParametersCheck = 1131;
+constexpr int kSectionsCheck = 1132;
+constexpr int kMuscleCheck = 1133;
+
+constexpr PartCheck kChecks[] = {{kParametersCheck, LinkPart::kParameters},
+                                 {kSectionsCheck, LinkPart::kSections},
+                                 {kMuscleCheck, LinkPart::kMuscle}};
 
 void ListLinks(ListControl& list, const musc& tree) {
   for (const Link* link : tree.table) {

@@ -30,8 +30,25 @@ struct Side {
   std::array<int, kEffects.size()> biasSpinners;
 };
 
-constexpr Side kSides[] = {{ChainDirection::kDown, 1157, 1075, {1087, 1085, 1095}},
-                           {ChainDirection::kUp, 1158, 1089, {1081, 1091, 1097}}};
+constexpr int kJoinDownCheck = 1157;
+constexpr int kDownLimitSpinner = 1075;
+constexpr int kDownBendBiasSpinner = 1087;
+constexpr int kDownTwistBiasSpinner = 1085;
+constexpr int kDownStretchBiasSpinner = 1095;
+constexpr int kJoinUpCheck = 1158;
+constexpr int kUpLimitSpinner = 1089;
+constexpr int kUpBendBiasSpinner = 1081;
+constexpr int kUpTwistBiasSpinner = 1091;
+constexpr int kUpStretchBiasSpinner = 1097;
+
+constexpr Side kSides[] = {{ChainDirection::kDown,
+                            kJoinDownCheck,
+                            kDownLimitSpinner,
+                            {kDownBendBiasSpinner, kDownTwistBiasSpinner, kDownStretchBiasSpinner}},
+                           {ChainDirection::kUp,
+                            kJoinUpCheck,
+                            kUpLimitSpinner,
+                            {kUpBendBiasSpinner, kUpTwistBiasSpinner, kUpStretchBiasSpinner}}};
 
 void ShowSpinner(SpinnerControl& spinner, float value, bool enabled) {
   spinner.SetValue(value);

@@ -13,13 +13,20 @@ struct ModeButton {
   void (SkinMod::*push)() = nullptr;  ///< Null for a kind of point.
 };
 
+constexpr int kFlexiblePointsButton = 5071;
+constexpr int kRigidPointsButton = 5072;
+constexpr int kRootPointsButton = 5073;
+constexpr int kPointModeButton = 1150;
+constexpr int kLinkModeButton = 1151;
+constexpr int kTransformModeButton = 1152;
+
 constexpr ModeButton kButtons[] = {
-    {5071, ModeBit::kFlexiblePoints},
-    {5072, ModeBit::kRigidPoints},
-    {5073, ModeBit::kRootPoints},
-    {1150, ModeBit::kPointMode, &SkinMod::PushPointMode},
-    {1151, ModeBit::kLinkMode, &SkinMod::PushLinkMode},
-    {1152, ModeBit::kTransformMode, &SkinMod::PushTransformMode},
+    {kFlexiblePointsButton, ModeBit::kFlexiblePoints},
+    {kRigidPointsButton, ModeBit::kRigidPoints},
+    {kRootPointsButton, ModeBit::kRootPoints},
+    {kPointModeButton, ModeBit::kPointMode, &SkinMod::PushPointMode},
+    {kLinkModeButton, ModeBit::kLinkMode, &SkinMod::PushLinkMode},
+    {kTransformModeButton, ModeBit::kTransformMode, &SkinMod::PushTransformMode},
 };
 
 void Start(SkinMod& skin) {

@@ -78,6 +78,20 @@ MuscleSection* MuscleAt(const SkinMod& skin, const SectionAddress& at) {
   return &link->muscle.sections[at.row];
 }
 
+/// A copy of `section`, and the points chosen in the editor; with the editor closed, those saved.
+template <typename Section>
+PointState<Section> CapturePoints(const std::optional<SectionAddress>& address,
+                                  const Section* section, const CrossSectionEditor* editor,
+                                  const PointState<Section>* saved) {
+  PointState<Section> state{address, {}, {}};
+  if (section) state.section = *section;
+  if (editor)
+    state.points = editor->points;
+  else if (saved)
+    state.points = saved->points;
+  return state;
+}
+
 /// After a restore: the skin is deformed again and the editor shows it.
 void Refresh(SkinMod& skin, int link, CrossSectionEditor* editor) {
   if (skin.linkTree) skin.linkTree->invalidate_link(link);
@@ -171,16 +185,8 @@ SectionPointRestore::SectionPointRestore(CrossSectionEditor& editor)
 }
 
 PointState<CrossSection> SectionPointRestore::Capture() const {
-  PointState<CrossSection> state{address_, {}, {}};
-  if (address_) {
-    if (const CrossSection* section = SectionAt(Skin(), *address_)) state.section = *section;
-  }
-  const CrossSectionEditor* editor = EditorOf(Skin());
-  if (editor)
-    state.points = editor->points;
-  else if (HasSaved())
-    state.points = Saved().points;
-  return state;
+  return CapturePoints<CrossSection>(address_, address_ ? SectionAt(Skin(), *address_) : nullptr,
+                                     EditorOf(Skin()), HasSaved() ? &Saved() : nullptr);
 }
 
 void SectionPointRestore::Apply(const PointState<CrossSection>& state) {
@@ -208,16 +214,8 @@ MusclePointRestore::MusclePointRestore(CrossSectionEditor& editor)
 }
 
 PointState<MuscleSection> MusclePointRestore::Capture() const {
-  PointState<MuscleSection> state{address_, {}, {}};
-  if (address_) {
-    if (const MuscleSection* section = MuscleAt(Skin(), *address_)) state.section = *section;
-  }
-  const CrossSectionEditor* editor = EditorOf(Skin());
-  if (editor)
-    state.points = editor->points;
-  else if (HasSaved())
-    state.points = Saved().points;
-  return state;
+  return CapturePoints<MuscleSection>(address_, address_ ? MuscleAt(Skin(), *address_) : nullptr,
+                                      EditorOf(Skin()), HasSaved() ? &Saved() : nullptr);
 }
 
 void MusclePointRestore::Apply(const PointState<MuscleSection>& state) {

@@ -44,7 +44,7 @@ struct EditorSnapshot {
 class SectionListRestore final : public SkinRestore<EditorSnapshot> {
  public:
   explicit SectionListRestore(CrossSectionEditor& editor);
-  std::size_t Size() const override { return 6224; }
+  std::size_t Size() const override { return kSectionListsBytes; }
 
  private:
   EditorSnapshot Capture() const override;
@@ -70,7 +70,7 @@ struct PointState {
 class SectionPointRestore final : public SkinRestore<PointState<CrossSection>> {
  public:
   explicit SectionPointRestore(CrossSectionEditor& editor);
-  std::size_t Size() const override { return 424; }
+  std::size_t Size() const override { return kSectionPointsBytes; }
 
  private:
   PointState<CrossSection> Capture() const override;
@@ -83,7 +83,7 @@ class SectionPointRestore final : public SkinRestore<PointState<CrossSection>> {
 class MusclePointRestore final : public SkinRestore<PointState<MuscleSection>> {
  public:
   explicit MusclePointRestore(CrossSectionEditor& editor);
-  std::size_t Size() const override { return 424; }
+  std::size_t Size() const override { return kSectionPointsBytes; }
 
  private:
   PointState<MuscleSection> Capture() const override;

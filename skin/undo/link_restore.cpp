@@ -3,6 +3,10 @@
 namespace vantor::carnelle {
 namespace {
 
+/// What a record counts for each selected link.
+constexpr std::size_t kLinkParamBytesPerLink = 9;
+constexpr std::size_t kFalloffBytesPerLink = 49;
+
 LinkValues ValuesOf(const SkinMod& skin, bool withParams) {
   if (!skin.linkTree) return {};
   LinkValues values{skin.linkTree->selected, {}};
@@ -58,7 +62,7 @@ LinkParamRestore::LinkParamRestore(SkinMod& skin, LinkParam param)
 }
 
 std::size_t LinkParamRestore::Size() const {
-  return 9 * Saved().selection.Size() + kRecordOverhead;
+  return kLinkParamBytesPerLink * Saved().selection.Size() + kRecordOverhead;
 }
 
 LinkValues LinkParamRestore::Capture() const {
@@ -76,7 +80,9 @@ FalloffRestore::FalloffRestore(SkinMod& skin) : SkinRestore(skin, StringId::kFal
   Remember();
 }
 
-std::size_t FalloffRestore::Size() const { return 49 * Saved().selection.Size() + kRecordOverhead; }
+std::size_t FalloffRestore::Size() const {
+  return kFalloffBytesPerLink * Saved().selection.Size() + kRecordOverhead;
+}
 
 LinkValues FalloffRestore::Capture() const { return ValuesOf(Skin(), true); }
 

@@ -61,7 +61,7 @@ class FalloffRestore final : public SkinRestore<LinkValues> {
 class MuscleRestore final : public SkinRestore<LinkMuscle> {
  public:
   MuscleRestore(SkinMod& skin, int link);
-  std::size_t Size() const override { return 340300; }
+  std::size_t Size() const override { return kMuscleBytes; }
 
  private:
   LinkMuscle Capture() const override;

@@ -20,6 +20,12 @@ namespace vantor::carnelle {
 /// What a record counts against the history's budget besides what it holds.
 inline constexpr std::size_t kRecordOverhead = 48;
 
+/// What the records of a fixed size count against the budget, whatever they hold.
+inline constexpr std::size_t kTreeCopyBytes = 308152;
+inline constexpr std::size_t kMuscleBytes = 340300;
+inline constexpr std::size_t kSectionListsBytes = 6224;
+inline constexpr std::size_t kSectionPointsBytes = 424;
+
 template <typename State>
 class SkinRestore : public RestoreObj {
  public:

@@ -18,7 +18,7 @@ struct TreeCopy {
 class TreeRestore final : public SkinRestore<TreeCopy> {
  public:
   explicit TreeRestore(SkinMod& skin);
-  std::size_t Size() const override { return 308152; }
+  std::size_t Size() const override { return kTreeCopyBytes; }
 
  private:
   TreeCopy Capture() const override;

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kStructureInfoDialog = 183;
 constexpr int kMotionOptionsDialog = 167;
+constexpr int kKeepHorizontalKeysBox = 1100;
+constexpr int kKeepVerticalKeysBox = 1101;
+constexpr int kKeepTurningKeysBox = 1102;
+constexpr int kKeepRightLegKeysBox = 1103;
+constexpr int kKeepLeftLegKeysBox = 1104;
+constexpr int kKeepFreeformKeysBox = 1105;
 
 struct OptionBox {
   int id;
@@ -18,12 +24,12 @@ struct OptionBox {
 };
 
 constexpr auto kOptionBoxes = std::to_array<OptionBox>({
-    {1100, &MotionOptions::KeepHorizontalKeys},
-    {1101, &MotionOptions::KeepVerticalKeys},
-    {1102, &MotionOptions::KeepTurningKeys},
-    {1103, &MotionOptions::KeepRightLegKeys},
-    {1104, &MotionOptions::KeepLeftLegKeys},
-    {1105, &MotionOptions::KeepFreeformKeys},
+    {kKeepHorizontalKeysBox, &MotionOptions::KeepHorizontalKeys},
+    {kKeepVerticalKeysBox, &MotionOptions::KeepVerticalKeys},
+    {kKeepTurningKeysBox, &MotionOptions::KeepTurningKeys},
+    {kKeepRightLegKeysBox, &MotionOptions::KeepRightLegKeys},
+    {kKeepLeftLegKeysBox, &MotionOptions::KeepLeftLegKeys},
+    {kKeepFreeformKeysBox, &MotionOptions::KeepFreeformKeys},
 });
 
 Dialog* optionsDialog = nullptr;

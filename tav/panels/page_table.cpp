@@ -19,7 +19,18 @@
 namespace vantor::tav {
 namespace {
 
+// The pages' forms and their keyboard shortcut tables in the resources.
+constexpr int kNewFigureForm = 203;
+constexpr int kDisplayForm = 126;
+constexpr int kMotionForm = 149;
+constexpr int kSelectionForm = 137;
+constexpr int kFootstepCreationForm = 150;
+constexpr int kFootstepOperationsForm = 148;
+constexpr int kKeyframingForm = 138;
+constexpr int kFigureStructureForm = 214;
 constexpr int kNoShortcuts = 0;
+constexpr int kMotionShortcuts = 165;
+constexpr int kFootstepCreationShortcuts = 170;
 
 struct PageRecipe {
   int form;
@@ -30,19 +41,26 @@ struct PageRecipe {
 
 /// By `PageId`.
 constexpr auto kRecipes = std::to_array<PageRecipe>({
-    {.form = 203, .title = StringId::kStructurePageTitle, .proc = StructureRollupProc},
-    {.form = 126, .title = StringId::kDisplayPageTitle, .proc = DisplayToolbarProc},
-    {.form = 149, .title = StringId::kMotionPageTitle, .proc = MotionRollupProc, .shortcuts = 165},
-    {.form = 137, .title = StringId::kSelectionPageTitle, .proc = SelectionRollupProc},
-    {.form = 150,
+    {.form = kNewFigureForm, .title = StringId::kStructurePageTitle, .proc = StructureRollupProc},
+    {.form = kDisplayForm, .title = StringId::kDisplayPageTitle, .proc = DisplayToolbarProc},
+    {.form = kMotionForm,
+     .title = StringId::kMotionPageTitle,
+     .proc = MotionRollupProc,
+     .shortcuts = kMotionShortcuts},
+    {.form = kSelectionForm, .title = StringId::kSelectionPageTitle, .proc = SelectionRollupProc},
+    {.form = kFootstepCreationForm,
      .title = StringId::kFootstepCreationPageTitle,
      .proc = FootstepCreationRollupProc,
-     .shortcuts = 170},
-    {.form = 148,
+     .shortcuts = kFootstepCreationShortcuts},
+    {.form = kFootstepOperationsForm,
      .title = StringId::kFootstepOperationsPageTitle,
      .proc = FootstepOperationsRollupProc},
-    {.form = 138, .title = StringId::kKeyframingPageTitle, .proc = KeyframingRollupProc},
-    {.form = 214, .title = StringId::kFigureStructurePageTitle, .proc = FigureStructureRollupProc},
+    {.form = kKeyframingForm,
+     .title = StringId::kKeyframingPageTitle,
+     .proc = KeyframingRollupProc},
+    {.form = kFigureStructureForm,
+     .title = StringId::kFigureStructurePageTitle,
+     .proc = FigureStructureRollupProc},
 });
 
 constexpr std::size_t Index(PageId id) { return static_cast<std::size_t>(id); }

@@ -2,8 +2,8 @@
 // selects whole or by either end, and the flights between them.
 //
 // A footstep's two keys are its touch-down and its lift-off. Key i of the track is footstep i's
-// touch-down, or its lift-off while only that is selected; keys from the count of footsteps on
-// are the lift-offs in the same order.
+// touch-down, or its lift-off while only that is selected; the keys from the count of footsteps
+// on name no footstep and have no time of their own (0).
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,8 @@ namespace {
 
 constexpr int kFlightPattern = 202;
 constexpr int kClickSize = 10;
-constexpr int kTextInset = 2;
+/// The lift-off stands this far inside its block; the touch-down begins at the block's edge.
+constexpr int kEndTextInset = 2;
 constexpr int kLeastTextRoom = 5;
 constexpr int kTextGap = 4;
 constexpr int kArrowLength = 7;
@@ -41,17 +42,22 @@ constexpr Color kFlightOutline = Color::FromBgr(0x00FFFF);
 struct Block {
   int step = 0;
   Rect box;
+  /// The foot's contact before this one, whether in sight or not.
+  const FootstepInterval* previous = nullptr;
 };
 
 /// The blocks of one leg that reach into `window`, in time order.
 std::vector<Block> BlocksOf(const FootstepSequence& steps, int leg, const Rect& band,
                             const TimeAxis& time, Interval window) {
   std::vector<Block> blocks;
-  for (const FootstepInterval& contact : steps.score[leg]) {
+  const LegScore& score = steps.score[leg];
+  for (std::size_t i = 0; i < score.size(); ++i) {
+    const FootstepInterval& contact = score[i];
     if (contact.End() < window.start) continue;
     if (contact.time > window.end) break;
     blocks.push_back({contact.locindex,
-                      {time.X(contact.time), band.top, time.X(contact.End()) + 1, band.bottom}});
+                      {time.X(contact.time), band.top, time.X(contact.End()) + 1, band.bottom},
+                      i > 0 ? &score[i - 1] : nullptr});
   }
   return blocks;
 }
@@ -95,8 +101,6 @@ class StepChartPainter {
   Color TextColor(int step) const { return steps_.keyed[step] ? kBlack : kWhite; }
 
   void PaintLeg(int leg, const Rect& band, int labelY, Color bare, Color keyed) {
-    int previousRight = time_.X(window_.start);
-    TimeValue previousEnd = 0;
     for (const Block& block : BlocksOf(steps_, leg, band, time_, window_)) {
       const int step = block.step;
       const bool pale = steps_.keyed[step] && !steps_.freeform[step];
@@ -108,10 +112,7 @@ class StepChartPainter {
       if (!options_.spanMode) PaintTimes(step, block.box, labelY - kTimeLabelRise);
       CenterText(std::to_string(step), block.box.left, block.box.right - 1, labelY, TextColor(step),
                  Font::kBold);
-      const FootstepInterval& contact = steps_.Contact(step);
-      if (options_.gapLabels) PaintGap(contact, previousEnd, previousRight, block.box, labelY);
-      previousEnd = contact.End();
-      previousRight = block.box.right - 1;
+      if (options_.gapLabels) PaintGap(block, labelY);
     }
   }
 
@@ -133,16 +134,16 @@ class StepChartPainter {
     const Color color = TextColor(step);
     switch (options_.labelMode) {
       case StepLabels::kStarts:
-        canvas_.Text({box.left + kTextInset, y}, FramesText(contact.time), color, Font::kLabel);
+        canvas_.Text({box.left, y}, FramesText(contact.time), color, Font::kLabel);
         break;
       case StepLabels::kStartsAndEnds: {
         const std::string start = FramesText(contact.time);
         const std::string end = FramesText(contact.End() - 1);
-        canvas_.Text({box.left + kTextInset, y}, start, color, Font::kLabel);
+        canvas_.Text({box.left, y}, start, color, Font::kLabel);
         const int startWidth = canvas_.TextExtent(start, Font::kLabel).x;
         const int endWidth = canvas_.TextExtent(end, Font::kLabel).x;
         if (box.Width() - kLeastTextRoom >= startWidth + endWidth + kTextGap) {
-          canvas_.Text({box.right - 1 - kTextInset - endWidth, y}, end, color, Font::kLabel);
+          canvas_.Text({box.right - 1 - kEndTextInset - endWidth, y}, end, color, Font::kLabel);
         }
         break;
       }
@@ -154,8 +155,13 @@ class StepChartPainter {
     }
   }
 
-  void PaintGap(const FootstepInterval& contact, TimeValue previousEnd, int previousRight,
-                const Rect& box, int y) {
+  // From the foot's previous lift-off, which may lie before the window; the foot's first
+  // footstep counts from 0 and from the window's left edge.
+  void PaintGap(const Block& block, int y) {
+    const FootstepInterval& contact = steps_.Contact(block.step);
+    const Rect& box = block.box;
+    const TimeValue previousEnd = block.previous ? block.previous->End() : 0;
+    const int previousRight = block.previous ? time_.X(previousEnd) : time_.X(window_.start);
     const TimeValue gap = contact.time - previousEnd;
     if (gap <= 0 || contact.time == window_.start) return;
     const std::string text = FramesText(gap);
@@ -275,10 +281,10 @@ int FootstepTrackController::KeyCount() const {
 TimeValue FootstepTrackController::KeyTime(int index) const {
   if (!HasFigure() || index < 0 || index >= KeyCount()) return 0;
   const FootstepSequence& steps = Steps();
-  const int step = index % steps.Count();
-  const FootstepInterval& contact = steps.Contact(step);
-  const bool onlyEnd = steps.endSelected[step] && !steps.startSelected[step];
-  return index >= steps.Count() || onlyEnd ? contact.End() : contact.time;
+  if (index >= steps.Count()) return 0;
+  const FootstepInterval& contact = steps.Contact(index);
+  const bool onlyEnd = steps.endSelected[index] && !steps.startSelected[index];
+  return onlyEnd ? contact.End() : contact.time;
 }
 
 std::optional<TimeValue> FootstepTrackController::NextKeyTime(TimeValue t,

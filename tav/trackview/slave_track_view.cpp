@@ -107,6 +107,7 @@ void SlaveTrackController::MapKeys(const TimeMap& map, Flags<MapFlag> flags) {
     }
   }
   if (!mapped) return;
+  ComputeGraphHandles(*graph);  // The curve's handles stand at the thirds of the new gaps.
   master_->MarkKeysMoved(part_);
   KeysChanged();
 }
@@ -114,11 +115,12 @@ void SlaveTrackController::MapKeys(const TimeMap& map, Flags<MapFlag> flags) {
 // Unlike a time map, this moves locked keys too; the end of the drag takes back any disorder.
 void SlaveTrackController::MoveSelectedKeys(TimeValue t) {
   TimingGraph* graph = Graph();
-  if (!graph) return;
+  if (!graph || FootAnyUnkeyed(master_->Figure().steps)) return;
   master_->PutUndoRecord(UndoScope::kMotion);
   for (int key = 0; key < graph->Count(); ++key) {
     if (graph->Marks(key).selected) SetGraphPointFrame(*graph, key, t);
   }
+  ComputeGraphHandles(*graph);
   master_->MarkKeysMoved(part_);
   KeysChanged();
 }

@@ -89,6 +89,7 @@ void SlaveTrackController::PasteTrack(const TrackClipBase& clip, Interval span,
     AniPasteKey(figure, TrackClipFigure, copied->Part(), part_, key, at++,
                 span.start + t - clip.span.start);
   }
+  ComputeGraphHandles(*graph);    // Keys that only moved keep no handles of their old gaps.
   master_->MarkKeysMoved(part_);  // A paste that puts keys out of order is taken back.
   KeyCountChanged();
 }

@@ -188,7 +188,7 @@ class ControlMaker {
   }
 
   QIcon Image(int index) {
-    const QIcon image = context_.resources.Image(context_.imageList, index);
+    QIcon image = context_.resources.Image(context_.imageList, index);
     if (image.isNull()) {
       element_.Fail(QString("needs image %1 of list %2").arg(index).arg(context_.imageList));
     }

@@ -147,6 +147,7 @@ void Driver::Level(int level) {
 
 void Driver::Select(const std::vector<std::string>& names) {
   std::vector<Node*> nodes;
+  nodes.reserve(names.size());
   for (const std::string& name : names) nodes.push_back(&NodeNamed(name));
   if (Host().SelectionLocked()) throw UserError("the selection is locked");
   Do([&] { SelectNodes(window_.Work(), nodes); });

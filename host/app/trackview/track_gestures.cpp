@@ -22,8 +22,8 @@ using Measure = std::function<int(IPoint2)>;
 using DragEdit = std::function<void(Control&, int amount)>;
 
 /// An edit that follows the mouse and becomes one undo step.
-Gesture HeldDrag(TrackEditor& editor, std::string undoName, const Tracks& tracks, Measure measure,
-                 DragEdit edit) {
+Gesture HeldDrag(TrackEditor& editor, const std::string& undoName, const Tracks& tracks,
+                 const Measure& measure, const DragEdit& edit) {
   const auto applied = std::make_shared<int>(0);  // The hold is open while this is not 0.
   const auto move = [=, &editor](IPoint2 point) {
     const int amount = measure(point);

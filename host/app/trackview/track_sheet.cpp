@@ -60,8 +60,9 @@ void TrackSheet::Reveal(const Rect& band) {
 }
 
 void TrackSheet::Finish(bool accepted) {
-  if (!gesture_) return;
-  std::exchange(gesture_, std::nullopt)->finish(accepted);
+  const std::optional<Gesture> gesture = std::exchange(gesture_, std::nullopt);
+  if (!gesture) return;
+  gesture->finish(accepted);
   onChanged_();
 }
 

@@ -128,7 +128,7 @@ TimeBar::TimeBar(Workspace& workspace, const ActionSet& actions)
   row->addWidget(now_);
 }
 
-QSpinBox* TimeBar::FrameField(const char* tip, std::function<void(TimeValue)> set) {
+QSpinBox* TimeBar::FrameField(const char* tip, const std::function<void(TimeValue)>& set) {
   auto* field = new QSpinBox;
   field->setToolTip(tip);
   field->setRange(-kMostFrames, kMostFrames);

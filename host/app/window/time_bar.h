@@ -24,7 +24,7 @@ class TimeBar final : public QWidget {
   void ShowState();
 
  private:
-  QSpinBox* FrameField(const char* tip, std::function<void(TimeValue)> set);
+  QSpinBox* FrameField(const char* tip, const std::function<void(TimeValue)>& set);
 
   Workspace& workspace_;
   QSpinBox *first_, *last_, *now_;

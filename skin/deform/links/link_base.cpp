@@ -80,12 +80,16 @@ void LinkBase::UpdateFrames(TimeValue t, Interval* validity) {
   UpdateDirection();
 }
 
+// A bone that had no length at rest had no direction either, so it has no rest swing and bends no
+// curve there. When its node later drifts off its parent's, the short vector between them is no
+// bone: swinging by it would turn the skin of every link below, and bend their curves, by whatever
+// way the drift points. Such a bone keeps no direction.
 void LinkBase::UpdateDirection() {
   localRotation = Quaternion::FromMatrix44(local);
   localOffset = local.Translation();
   if (parent) direction = Position() - JointPosition();
   length = Length(direction);
-  direction = Normalize(direction);
+  direction = parent && restBone == Point3{} ? Point3{} : Normalize(direction);
 }
 
 void LinkBase::UpdateOrientation() {

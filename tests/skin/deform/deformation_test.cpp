@@ -152,6 +152,60 @@ TEST(Skin, TwistingAMiddleNodeTurnsTheRingAtItsJointHalfAsFar) {
   }
 }
 
+// A figure's pelvis sits on its body node, so the bone between them has no length at rest. In a
+// walk the pelvis drifts a little off the body node, and the upper body, torso and arms, hangs
+// below it. A drift that carries everything above it along must carry the skin along unchanged,
+// however the short gap between the two nodes happens to point; and bending one arm at the
+// shoulder and the elbow leaves the torso and the other arm as they were.
+TEST(Skin, AZeroBoneThatDriftsCarriesTheUpperBodyAlongUnbent) {
+  Rig rig;
+  const int body = rig.Add(-1, TranslationMatrix({0, 0, 100}));
+  const int pelvis = rig.Add(body, TranslationMatrix({0, 0, 100}));
+  const int spine = rig.Add(pelvis, TranslationMatrix({0, 0, 130}));
+  const int chest = rig.Add(spine, TranslationMatrix({0, 0, 160}));
+  rig.Add(chest, TranslationMatrix({0, 0, 180}));
+  std::vector<int> shoulders;
+  for (const float side : {1.0f, -1.0f}) {
+    const int shoulder = rig.Add(chest, TranslationMatrix({side * 15, 0, 158}));
+    const int elbow = rig.Add(shoulder, TranslationMatrix({side * 45, 0, 156}));
+    rig.Add(elbow, TranslationMatrix({side * 75, 0, 156}));
+    shoulders.push_back(shoulder);
+  }
+  Mesh mesh = rig.Tube(kTubeRadius, 4, 10);
+  // The bone of no length gives its rings no radius: they all lie on the pelvis.
+  std::erase(mesh.vertices, rig.Place(pelvis));
+  Skin skin(rig);
+  skin.SetMesh(std::move(mesh));
+  skin.Attach();
+  skin.Deform(kRestTime, kDeformAll);
+
+  // The right arm bends 60 degrees at the shoulder and 60 more at the elbow.
+  const int bentShoulder = shoulders[1];
+  const Point3 drift{0.4f, -0.3f, 0.2f};
+  std::vector<Matrix3> turns(rig.nodes.size());
+  turns[pelvis] = TranslationMatrix(drift);
+  turns[bentShoulder] = RotateYMatrix(-1.0472f);
+  turns[bentShoulder + 1] = RotateYMatrix(-1.0472f);
+  rig.Pose(kPoseTime, turns);
+  skin.NodesMoved();
+  const std::vector<Point3> points = skin.Deform(kPoseTime, kDeformAll);
+
+  // A rigid move changes nothing but rounding: the tolerance of the rest pose.
+  const float tolerance = 4e-3f * kTubeRadius + 1e-5f * rig.Size();
+  const std::vector<const Node*> bentArm = {rig.nodes[bentShoulder], rig.nodes[bentShoulder + 1],
+                                            rig.nodes[bentShoulder + 2]};
+  int checked = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (std::ranges::find(bentArm, skin.LinkOf(static_cast<int>(i)).node) != bentArm.end()) {
+      continue;
+    }
+    ASSERT_LE(Distance(points[i], skin.rest[i] + drift), tolerance)
+        << "point " << i << " on " << skin.LinkOf(static_cast<int>(i)).name;
+    ++checked;
+  }
+  EXPECT_GT(checked, std::ssize(points) / 2);
+}
+
 TEST(Skin, DeformsOnlyThePointsOfChangedLinks) {
   Rig rig;
   rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 90}, {0, 0, 120}, {0, 0, 150}});

@@ -72,6 +72,18 @@ class EditorTest : public app::WindowTest {
     return *editor;
   }
 
+  /// With 44 points round every section, opens the editor on link 2 and inserts a row at u = 0.5,
+  /// which becomes current. At 44 points the angle of a point can read back as the point before it.
+  CrossSectionEditor& OpenOnAMiddleRowOf44Points() {
+    driver.Set(102, "points", 44);
+    driver.Settle();
+    CrossSectionEditor& editor = OpenOn(2);
+    driver.Click(204, "insert-section");
+    const ProfileGeometry& g = editor.profileGeometry;
+    driver.Stroke("profile", {{g.X(0.5f, false), g.centreY}});
+    return editor;
+  }
+
   SkinMod* skin = nullptr;
 };
 

@@ -175,6 +175,26 @@ TEST_F(EditorTest, AKeyEditIsUndoneOnItsOwnSectionAfterAnotherHasBecomeCurrent) 
   EXPECT_EQ(radii(1), other);
 }
 
+TEST_F(EditorTest, ANewGroupTakesTheLinksRadiusAtEachKeyWhateverTheNumberOfPoints) {
+  OpenOnAMiddleRowOf44Points();
+  // A key that stands out from its neighbour in both of the link's lists, so that the link's
+  // radius there is that of the key.
+  Link& link = *skin->LinkAt(2);
+  for (CrossSectionList& list : link.sections) {
+    CrossSection& ring = list.groups[0].sections[1];
+    ASSERT_EQ(ring.PointCount(), 44);
+    ring.SetKey(8, 1.0f);
+    ring.SetKey(9, 2.0f);
+    ring.InterpolateKeys();
+  }
+  link.NormalizeBulgeWeights();
+  driver.Click(204, "new-group");
+  const CrossSection& made = link.sections[kFirstList].groups[1].sections[1];
+  ASSERT_TRUE(made.IsKey(9));
+  EXPECT_NEAR(made.Radius(9), 2.0f, 1e-3f);
+  EXPECT_NEAR(made.Radius(8), 1.0f, 1e-3f);
+}
+
 /// The lists that the editor edits on links 2 and 3, as they stand.
 struct EditedLists {
   CrossSectionList link;

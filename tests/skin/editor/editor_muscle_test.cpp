@@ -22,6 +22,15 @@ class MuscleEditorTest : public EditorTest {
     EXPECT_TRUE(editor);
     return *editor;
   }
+
+  /// As a click on link `link` in a viewport chooses it.
+  void ChooseLink(int link) {
+    skin->linkTree->selected.ClearAll();
+    skin->linkTree->selected.Set(link);
+    skin->refreshPending = true;
+    skin->NotifyAndRedraw();
+    driver.Settle();
+  }
 };
 
 TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
@@ -83,11 +92,7 @@ TEST_F(MuscleEditorTest, PickingALinkTiesTheSelectedTargetsToIt) {
   EXPECT_TRUE(editor.musclePicking);
   EXPECT_FALSE(driver.DialogNamed(204).Button(1028).IsEnabled());
   // A click on another link in a viewport makes it the targets' second link.
-  skin->linkTree->selected.ClearAll();
-  skin->linkTree->selected.Set(3);
-  skin->refreshPending = true;
-  skin->NotifyAndRedraw();
-  driver.Settle();
+  ChooseLink(3);
   EXPECT_EQ(editor.currentLink, 2);
   for (const MuscleTarget& target : editor.CurrentMuscleSection()->targets) {
     EXPECT_EQ(target.attach[1].linkIndex, 3);
@@ -102,11 +107,7 @@ TEST_F(MuscleEditorTest, TargetsTurnedWithTheInsertToolFollowOnTheirSecondLinkAs
   ASSERT_TRUE(editor.CurrentMuscleSection());
   editor.points.SetAll();
   driver.Click("mode", "pick-link");
-  skin->linkTree->selected.ClearAll();
-  skin->linkTree->selected.Set(3);
-  skin->refreshPending = true;
-  skin->NotifyAndRedraw();
-  driver.Settle();
+  ChooseLink(3);
   driver.Click("mode", "pick-link");
   const MuscleSection before = *editor.CurrentMuscleSection();
   ASSERT_TRUE(before.targets[0].SpansTwoLinks());

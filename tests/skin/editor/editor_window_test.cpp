@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "host/ui/interface.h"
+#include "host/ui/toolkit.h"
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/angles.h"
 #include "tests/skin/editor/editor_fixture.h"
@@ -92,6 +93,62 @@ TEST_F(EditorTest, AKeyClickedAtAnyViewAngleLiesUnderTheMouseAndMovesTheSkin) {
     driver.Redo();
     EXPECT_EQ(editor.CurrentSection()->radii, made.radii);
   }
+}
+
+TEST_F(EditorTest, TheCurrentRingRunsThroughEachOfItsPointsWhateverTheirNumber) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  // At 44 points the angle of a point, read back as a place on the ring, can fall short of it.
+  ring.SetPointCount(44);
+  ring.ResetRadii();
+  ring.SetKey(8, 1.0f);
+  ring.SetKey(10, 2.8f);
+  ring.SetKey(30, 1.0f);
+  ring.InterpolateKeys();
+  editor.points.SetSize(ring.PointCount());
+  ASSERT_FALSE(ring.IsKey(9));
+  ASSERT_GT(ring.Radius(9) - ring.Radius(8), 0.3f);
+  const std::unique_ptr<Surface> drawn =
+      GetToolkit()->CreateSurface(editor.sectionPane.width, editor.sectionPane.height);
+  drawn->Clear(kWhite);
+  editor.DrawSectionContent(*drawn);
+  // The red ring of the current section passes through point 9, where no marker is drawn.
+  const Color at = drawn->PixelAt(editor.SectionPointPixel(9));
+  EXPECT_GT(at.red, 200) << int(at.red) << " " << int(at.green) << " " << int(at.blue);
+  EXPECT_LT(at.green, 60);
+  EXPECT_LT(at.blue, 60);
+}
+
+TEST_F(EditorTest, TheLinksRingRunsThroughItsRadiusAtEachPointWhateverTheirNumber) {
+  CrossSectionEditor& editor = OpenOnAMiddleRowOf44Points();
+  // The row inside the link has radius 1 but at point 9 of its first list, where it is 2.
+  Link& link = *skin->LinkAt(2);
+  for (CrossSectionList& list : link.sections) {
+    CrossSection& ring = list.groups[0].sections[1];
+    ring.ResetRadii();
+    ring.SetKey(0, 1.0f);
+    ring.SetKey(8, 1.0f);
+    ring.SetKey(9, &list == &link.sections[kFirstList] ? 2.0f : 1.0f);
+    ring.SetKey(10, 1.0f);
+    ring.InterpolateKeys();
+  }
+  link.NormalizeBulgeWeights();
+  ASSERT_EQ(editor.CurrentSection(), &link.sections[kFirstList].groups[0].sections[1]);
+  // The link's radius there is the two lists' radii by the weights of their groups.
+  const float first = link.sections[kFirstList].groups[0].bulge.weight;
+  const float second = link.sections[kSecondList].groups[0].bulge.weight;
+  ASSERT_GT(first, 0.1f);
+  ASSERT_GT(second, 0.1f);
+  const std::unique_ptr<Surface> drawn =
+      GetToolkit()->CreateSurface(editor.sectionPane.width, editor.sectionPane.height);
+  drawn->Clear(kWhite);
+  editor.DrawSectionContent(*drawn);
+  const IPoint2 point =
+      editor.sectionGeometry.At(RingAngle(9, 44) + editor.viewAngle, 2.0f * first + second);
+  const Color at = drawn->PixelAt(point);
+  EXPECT_LT(at.red, 60) << int(at.red) << " " << int(at.green) << " " << int(at.blue);
+  EXPECT_GT(at.green, 100);
+  EXPECT_LT(at.blue, 60);
 }
 
 TEST_F(EditorTest, AReplayReachesTheEditorByItsNames) {

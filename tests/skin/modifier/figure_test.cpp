@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tests/skin/skin_fixture.h"
+#include "tests/support/skin_stretch.h"
 
 namespace vantor::carnelle {
 namespace {
@@ -17,20 +18,6 @@ constexpr Point3 kHip{20.4f, -2, 200};
 constexpr Point3 kAnkle{20.4f, -2, 25};
 constexpr float kLegRadius = 9;
 constexpr int kAttachOptionsDialog = 165;
-
-/// The longest that an edge of the mesh becomes, as a multiple of its length at rest. A point
-/// left behind, or thrown out, stretches the edges round it many times over.
-float WorstStretch(const Mesh& mesh, const std::vector<Point3>& points) {
-  float worst = 0;
-  for (const Face& face : mesh.faces) {
-    for (int k = 0; k < 3; ++k) {
-      const int a = face.v[k], b = face.v[(k + 1) % 3];
-      worst = std::max(
-          worst, Distance(points[a], points[b]) / Distance(mesh.vertices[a], mesh.vertices[b]));
-    }
-  }
-  return worst;
-}
 
 class SkinOnFigure : public SkinTest {
  protected:

@@ -6,7 +6,9 @@
 #include "tav/motion/figure/construction.h"
 #include "tav/motion/figure/scratch_figures.h"
 #include "tav/motion/tracks/motion_options.h"
+#include "tav/panels/keyframing_page.h"
 #include "tav/panels/option_dialogs.h"
+#include "tav/panels/selection_page.h"
 #include "tav/playback/figure_playback.h"
 #include "tests/tav/figure_fixture.h"
 
@@ -42,10 +44,10 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_EQ(driver.UndoName(), "Enter Figure Mode");
   EXPECT_TRUE(hero.FootstepsNode()->IsFrozen());
   EXPECT_FALSE(Page().Button(kPlayButton).IsEnabled());
-  EXPECT_FALSE(Page().Spinner(1072).IsEnabled());
+  EXPECT_FALSE(Page().Spinner(kGravitySpinner).IsEnabled());
   EXPECT_TRUE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
-  EXPECT_FALSE(driver.DialogNamed(138).Button(2023).IsEnabled());
-  EXPECT_FALSE(driver.DialogNamed(137).Button(2027).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(138).Button(kSetKeyButton).IsEnabled());
+  EXPECT_FALSE(driver.DialogNamed(137).Button(kEditFootstepsButton).IsEnabled());
 
   driver.Set(214, "legs", "4");
   EXPECT_TRUE(hero.refitPending);
@@ -55,7 +57,7 @@ TEST_F(MotionPage, FigureModeIsOneStepEachWayAndLeavingItIsUndoneExactly) {
   EXPECT_EQ(driver.UndoName(), "Leave Figure Mode");
   EXPECT_TRUE(Page().Button(kPlayButton).IsEnabled());
   EXPECT_FALSE(driver.DialogNamed(214).Spinner(1017).IsEnabled());
-  EXPECT_TRUE(driver.DialogNamed(137).Button(2027).IsEnabled());
+  EXPECT_TRUE(driver.DialogNamed(137).Button(kEditFootstepsButton).IsEnabled());
   // The footsteps stay, and the motion is fitted to the longer legs.
   EXPECT_EQ(hero.Figure().steps.score, animated->steps.score);
   EXPECT_EQ(hero.NumLinks(kLeftLeg), 4);
@@ -93,7 +95,7 @@ TEST_F(MotionPage, GravityTakesEffectOnceADragEnds) {
 
   driver.Spin(kMotionPage, "gravity", 30);
   const float dragged = hero.Figure().gravity;
-  EXPECT_NEAR(dragged * 900, Page().Spinner(1072).Value(), 1e-2f);
+  EXPECT_NEAR(dragged * 900, Page().Spinner(kGravitySpinner).Value(), 1e-2f);
   EXPECT_GT(dragged, 3000.f / 900);
   driver.Undo();
   EXPECT_EQ(hero.Figure().gravity, 3000.f / 900);

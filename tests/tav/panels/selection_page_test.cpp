@@ -2,6 +2,7 @@
 #include "host/ui/dialog.h"
 #include "tav/master/footstep_selection.h"
 #include "tav/panels/ik_pick_mode.h"
+#include "tav/panels/selection_page.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -73,8 +74,8 @@ TEST_F(SelectionPage, TheFootstepsButtonSwapsThePagesForThoseOfTheFootsteps) {
   EXPECT_FALSE(hero.FootstepsNode()->IsFrozen());
   EXPECT_EQ(driver.FindDialog(214), nullptr);
   Dialog& page = driver.DialogNamed(kSelectionPage);
-  EXPECT_TRUE(page.Button(2027).IsChecked());
-  EXPECT_FALSE(page.Button(2031).IsEnabled());
+  EXPECT_TRUE(page.Button(kEditFootstepsButton).IsChecked());
+  EXPECT_FALSE(page.Button(kAddMirrorButton).IsEnabled());
   EXPECT_EQ(driver.DialogNamed(126).UserData<FigureMaster>(), &hero);
 
   driver.Click(kSelectionPage, "footsteps");
@@ -82,8 +83,8 @@ TEST_F(SelectionPage, TheFootstepsButtonSwapsThePagesForThoseOfTheFootsteps) {
   EXPECT_EQ(host.GetSubObjectLevel(), 0);
   EXPECT_TRUE(hero.FootstepsNode()->IsFrozen());
   EXPECT_NE(driver.FindDialog(214), nullptr);
-  EXPECT_FALSE(page.Button(2027).IsChecked());
-  EXPECT_TRUE(page.Button(2031).IsEnabled());
+  EXPECT_FALSE(page.Button(kEditFootstepsButton).IsChecked());
+  EXPECT_TRUE(page.Button(kAddMirrorButton).IsEnabled());
 }
 
 TEST_F(SelectionPage, TheBodyButtonSelectsTheBodyFromAnywhereInTheFigure) {

@@ -1,8 +1,11 @@
 #include "tav/playback/figure_playback.h"
 
+#include <QImage>
+
 #include "host/app/viewport/viewport_widget.h"
 #include "host/geom/angle.h"
 #include "host/scene/camera_object.h"
+#include "host/scene/dummy_object.h"
 #include "host/ui/viewport.h"
 #include "tav/motion/figure/transforms.h"
 #include "tav/panels/playback_commands.h"
@@ -87,6 +90,47 @@ TEST_F(Playback, TheLinesOfThePictureEndWhereTheNodesAre) {
     EXPECT_TRUE(WhiteNear(*pixel)) << PartIndex(part) << " " << link;
   }
   driver.Shot(TempPath("picture.png"), View::kPerspective);
+}
+
+// Both ways of drawing put the Body's parent after each link, as the nodes have it.
+TEST_F(Playback, AFigureBelowAnotherNodeIsDrawnWhereThatNodePutsItInBothWays) {
+  const TimeValue t = 40 * kFrame;
+  const Point3 alone = master.NodeOf(kNeck)->GetNodeTM(t).Translation();
+  Node& carrier = scene.CreateNode(*new DummyObject, "Carrier");
+  carrier.AttachChild(*master.BodyNode());
+  carrier.SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({150, 80, 30}));
+  ASSERT_GT(Length(master.NodeOf(kNeck)->GetNodeTM(t).Translation() - alone), 100);
+  const std::vector<std::pair<BodyPart, int>> links{
+      {kLeftArm, 2}, {kRightLeg, 1}, {kSpine, 1}, {kNeck, 0}};
+  StartPicturePlayback();
+  playback.DrawFrame(host, t);
+  ASSERT_NE(playback.Picture(), nullptr);
+  for (const auto& [part, link] : links) {
+    const auto pixel = PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
+    ASSERT_TRUE(pixel);
+    EXPECT_TRUE(WhiteNear(*pixel)) << PartIndex(part) << " " << link;
+  }
+  playback.Stop(master);
+
+  playback.Start(master, PlaybackDrawing::kViewport);
+  playback.DrawFrame(host, t);
+  const std::filesystem::path file = TempPath("through-viewport.png");
+  driver.Shot(file, View::kPerspective);
+  const QImage shot(QString::fromStdString(file.string()));
+  ASSERT_FALSE(shot.isNull());
+  const GraphicsWindow& window = ActiveViewport().Graphics();
+  ASSERT_EQ(shot.width(), window.Width());
+  for (const auto& [part, link] : links) {
+    const auto pixel = PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
+    ASSERT_TRUE(pixel);
+    bool white = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        white |= QColor(shot.pixel(pixel->x + dx, pixel->y + dy)).lightness() > 200;
+      }
+    }
+    EXPECT_TRUE(white) << PartIndex(part) << " " << link;
+  }
 }
 
 TEST_F(Playback, ThePictureJoinsTheHipsAndFollowsTheViewportsSize) {

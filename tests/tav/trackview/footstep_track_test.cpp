@@ -15,6 +15,32 @@ constexpr Color kPaleBlue = Color::FromBgr(0xF0CAA6);
 constexpr Color kPaleGreen = Color::FromBgr(0xC0DCC0);
 constexpr Color kBlue = Color::FromBgr(0xFF0000);
 
+/// Keeps the texts painted on it, and where; each letter is 6 pixels wide.
+class TextRecorder final : public Canvas {
+ public:
+  struct Label {
+    IPoint2 at;
+    std::string text;
+  };
+
+  Rect Bounds() const override { return {0, 0, 1200, 80}; }
+  void Line(IPoint2, IPoint2, const Pen&) override {}
+  void Polyline(std::span<const IPoint2>, const Pen&) override {}
+  void Polygon(std::span<const IPoint2>, const Pen&, const Brush&) override {}
+  void Rectangle(const Rect&, const Pen&, const Brush&) override {}
+  void Ellipse(const Rect&, const Pen&, const Brush&) override {}
+  void Pie(const Rect&, float, float, const Pen&, const Brush&) override {}
+  void Text(IPoint2 at, std::string_view text, Color, Font) override {
+    labels.push_back({at, std::string(text)});
+  }
+  IPoint2 TextExtent(std::string_view text, Font) const override {
+    return {6 * static_cast<int>(text.size()), 13};
+  }
+  void Blit(const Surface&, const Rect&, BlitMode) override {}
+
+  std::vector<Label> labels;
+};
+
 class FootstepTrack : public FigureTest {
  protected:
   static constexpr Rect kTrack{0, 0, 1200, 80};
@@ -77,6 +103,51 @@ TEST_F(FootstepTrack, EachFootstepIsABlockOnItsFootsBandPaleOnceItHasMotion) {
   driver.TrackShot(TempPath("footsteps.png"));
 }
 
+TEST_F(FootstepTrack, AGapIsCountedFromTheFootsPreviousLiftOffAlsoWhenThatIsOutOfSight) {
+  const LegScore& left = steps.score[kLeft];
+  ASSERT_GE(left.size(), 2u);
+  const TimeValue lift = left[0].End(), touch = left[1].time;
+  ASSERT_GT(touch - lift, 5 * kFrame);
+  // The view begins a frame after the first lift-off, at two pixels a frame.
+  const int firstFrame = lift / kFrame + 1;
+  const TimeAxis axis{2.0f / kFrame, 2 * firstFrame};
+  track.trackOptions.gapLabels = true;
+  track.trackOptions.labelMode = StepLabels::kDurations;
+  TextRecorder canvas;
+  track.PaintTrack(canvas, kTrack, kTrack, axis, {});
+
+  const std::string gap = std::to_string((touch - lift) / kFrame);
+  const int middle = (axis.X(lift) + axis.X(touch)) / 2;
+  const int labelTop = StepBandsOf(kTrack, false).leftLabelY;
+  const auto found = std::ranges::find_if(canvas.labels, [&](const TextRecorder::Label& label) {
+    return label.at.y == labelTop && label.at.x + 3 * int(label.text.size()) <= axis.X(touch) &&
+           label.text == gap;
+  });
+  ASSERT_NE(found, canvas.labels.end()) << gap;
+  EXPECT_NEAR(found->at.x + 3 * int(gap.size()), middle, 1);
+}
+
+TEST_F(FootstepTrack, TheTimesOfAFootstepStandAtTheEdgesOfItsBlock) {
+  const int step = 3;
+  const FootstepInterval& contact = steps.Contact(step);
+  const int labelTop = (steps[step].leg == kLeft ? StepBandsOf(kTrack, false).leftLabelY
+                                                 : StepBandsOf(kTrack, false).rightLabelY) -
+                       13;
+  track.trackOptions.labelMode = StepLabels::kStartsAndEnds;
+  TextRecorder canvas;
+  track.PaintTrack(canvas, kTrack, kTrack, Axis(), {});
+  const std::string start = std::to_string(contact.time / kFrame);
+  const std::string end = std::to_string((contact.End() - 1) / kFrame);
+  const auto at = [&](IPoint2 topLeft, const std::string& text) {
+    return std::ranges::any_of(canvas.labels, [&](const TextRecorder::Label& label) {
+      return label.at == topLeft && label.text == text;
+    });
+  };
+  EXPECT_TRUE(at({StartX(step), labelTop}, start)) << start;
+  // The block's last column is that of its lift-off; the text ends two pixels before it.
+  EXPECT_TRUE(at({EndX(step) - 2 - 6 * int(end.size()), labelTop}, end)) << end;
+}
+
 TEST_F(FootstepTrack, AClickTakesTheNearestEndOrTheWholeFootstep) {
   const int step = 3;
   const int middle = (StartX(step) + EndX(step)) / 2;
@@ -94,11 +165,12 @@ TEST_F(FootstepTrack, TheEndsOfTheSelectedFootstepsAreChosenTogether) {
   // One footstep taken by its end takes all the selected ones by theirs.
   track.SelectKeys(std::array{TrackHit{3, 2}}, KeySelectFlag::kSelect);
   EXPECT_EQ(track.SelectedKeyCount(), 2);
-  for (const int step : {2, 3}) {
-    EXPECT_EQ(track.KeyTime(step), steps.Contact(step).End());
-    EXPECT_EQ(track.KeyTime(step + steps.Count()), steps.Contact(step).End());
-  }
+  for (const int step : {2, 3}) EXPECT_EQ(track.KeyTime(step), steps.Contact(step).End());
   EXPECT_EQ(track.KeyTime(4), steps.Contact(4).time);
+  // The keys beyond the footsteps' count name none of them.
+  for (const int key : {-1, steps.Count(), steps.Count() + 2, 2 * steps.Count() - 1}) {
+    EXPECT_EQ(track.KeyTime(key), 0) << key;
+  }
   EXPECT_EQ(track.GetTimeRange(KeyScope::kSelected),
             (Interval{steps.Contact(2).time, steps.Contact(3).End()}));
 }

@@ -108,7 +108,37 @@ TEST_F(SlaveTrack, SlidingBackwardsPushesTheKeysBeforeTheLastOneMoved) {
   }
 }
 
-TEST_F(SlaveTrack, KeysMovedOutOfOrderAreTakenBackWhenTheEditEnds) {
+/// Each handle of a key stands a third of the way to its neighbour, as on a freshly made curve.
+void ExpectHandlesAtThirds(const TimingGraph& graph, int key) {
+  const GraphPoint point = graph.Point(key);
+  const float before = static_cast<float>(graph.Frame(key - 1));
+  const float after = static_cast<float>(graph.Frame(key + 1));
+  EXPECT_NEAR(point.prv.x, point.frame - (point.frame - before) / 3, 0.5f) << key;
+  EXPECT_NEAR(point.nxt.x, point.frame + (after - point.frame) / 3, 0.5f) << key;
+}
+
+TEST_F(SlaveTrack, AKeyMovedInTimeTakesTheHandlesOfItsNewGaps) {
+  TimingGraph& spine = GraphOf(kSpine);
+  ASSERT_GE(spine.Count(), 5);
+  const TimeValue shift = (spine.Frame(3) - spine.Frame(2)) / 2;
+  ASSERT_GT(shift, 0);
+  const TimeValue to = spine.Frame(2) + shift;
+  Select(kSpine, {2});
+  for (const auto& move : std::vector<std::function<void()>>{
+           [&] {
+             TrackOf(kSpine).MapKeys([&](TimeValue t) { return t + shift; }, MapFlag::kSelected);
+           },
+           [&] { TrackOf(kSpine).MoveSelectedKeys(to); }}) {
+    const auto before = CopyOfFigure(master);
+    Edit(TrackOf(kSpine), move);
+    ASSERT_EQ(spine.Frame(2), to);
+    for (const int key : {1, 2, 3}) ExpectHandlesAtThirds(spine, key);
+    driver.Undo();
+    ExpectSameMotion(master.Figure(), *before);
+  }
+}
+
+TEST_F(SlaveTrack, MovedKeysAreTakenBackOutOfOrderAndStayWhileAFootstepLacksMotion) {
   Select(kSpine, {1});
   const auto before = CopyOfFigure(master);
   const TimeValue past = GraphOf(kSpine).Frame(2) + kFrame;
@@ -118,6 +148,13 @@ TEST_F(SlaveTrack, KeysMovedOutOfOrderAreTakenBackWhenTheEditEnds) {
   GraphOf(kSpine).Marks(1).selected = false;
   Select(kSpine, {2});
   const TimeValue between = (GraphOf(kSpine).Frame(1) + GraphOf(kSpine).Frame(2)) / 2;
+  // Nothing moves while a footstep waits for its motion, which would replace the keys.
+  master.Figure().steps.keyed.Clear(2);
+  const TimeValue kept = GraphOf(kSpine).Frame(2);
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(between); });
+  EXPECT_EQ(GraphOf(kSpine).Frame(2), kept);
+  master.Figure().steps.keyed.Set(2);
+
   Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).MoveSelectedKeys(between); });
   EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().kind, CommonKeyTime::kCommon);
   EXPECT_EQ(TrackOf(kSpine).SelectedKeysTime().time, between);
@@ -160,6 +197,28 @@ TEST_F(SlaveTrack, AHandleDraggedDownTurnsTheOtherOneAboutItsKey) {
   EXPECT_NEAR(slopeAfter, slopeBefore, 1e-6f);
   driver.Undo();
   EXPECT_EQ(spine.Point(key), point);
+}
+
+TEST_F(SlaveTrack, AHandleAtItsKeysFrameTurnsNothingAndACurveOfOneKeyIsNotDrawn) {
+  TimingGraph& spine = GraphOf(kSpine);
+  const ValueAxis values{220, 2, 0};
+  GraphPoint& point = spine.EditPoints()[2];
+  point.prv.x = static_cast<float>(point.frame);
+  const GraphHandle next = point.nxt;
+  Edit(TrackOf(kSpine), [&] { TrackOf(kSpine).DragFCurveKey({2, 1}, values, 10); });
+  EXPECT_EQ(spine.Point(2).nxt, next);
+  EXPECT_TRUE(std::isfinite(spine.Point(2).prv.y));
+
+  FigureMaster& still = MakeFigure("Still", {0, 600, 0});
+  const TimingGraph& alone = *still.Figure().TrackGraph(kSpine);
+  ASSERT_LT(alone.Count(), 2);
+  auto surface = GetToolkit()->CreateSurface(kRow.Width(), values.height);
+  surface->Clear(kWhite);
+  still.NodeOf(kSpine)->GetController().PaintFCurves(*surface, {0, 0, kRow.Width(), values.height},
+                                                     Axis(), values, CurvePaintFlag::kCurve);
+  for (int x = 0; x < kRow.Width(); x += 7) {
+    for (int y = 0; y < values.height; y += 3) ASSERT_EQ(surface->PixelAt({x, y}), kWhite);
+  }
 }
 
 class TrackPaste : public SlaveTrack {
@@ -211,6 +270,25 @@ TEST_F(TrackPaste, APasteReplacesTheKeysInItsTargetAndMakesRoomForTheClip) {
   EXPECT_TRUE(GraphHasFrame(arm, third + 6));
   EXPECT_EQ(arm.Count(), keysBefore);
   EXPECT_TRUE(GraphFramesIncreasing(arm));
+}
+
+TEST_F(TrackPaste, AClipWithoutKeysOnlyMakesRoomAndTheMovedKeyTakesTheHandlesOfItsNewGaps) {
+  FigureRecord& figure = runner.Figure();
+  TimingGraph& arm = *figure.TrackGraph(kLeftArm);
+  // Just after the key at the flight's start.
+  const auto clip = ArmOf(kLeftArm).CopyTrack({flight.start + 1, flight.start + 10});
+  ASSERT_TRUE(GraphHasFrame(arm, flight.start));
+  const TimeValue later = flight.start + 3 * kFrame;
+  figure.SetKey(kLeftArm, later, false);
+  const int keysBefore = arm.Count();
+  Edit(ArmOf(kLeftArm), [&] {
+    ArmOf(kLeftArm).PasteTrack(*clip, {flight.start + kFrame, flight.start + kFrame + 3},
+                               {PasteFlag::kIncludeStart, PasteFlag::kIncludeEnd});
+  });
+  ASSERT_EQ(arm.Count(), keysBefore);
+  const int moved = GraphKeyIndexAtFrame(arm, later + 6);
+  ASSERT_EQ(arm.Frame(moved), later + 6);
+  ExpectHandlesAtThirds(arm, moved);
 }
 
 TEST_F(TrackPaste, APasteThatWouldPutKeysOutOfOrderIsTakenBack) {

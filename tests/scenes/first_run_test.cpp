@@ -1,0 +1,47 @@
+// The first-run scene, built by its replay through the real window and both plug-ins, watched
+// frame by frame: the skin must stay on the figure.
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "host/app/replay/replay.h"
+#include "host/scene/node.h"
+#include "host/scene/scene.h"
+#include "host/scene/time_settings.h"
+#include "host/scene/tri_object.h"
+#include "tests/support/skin_stretch.h"
+#include "tests/support/window_test.h"
+
+namespace vantor::app {
+namespace {
+
+class FirstRun : public WindowTest {
+ protected:
+  FirstRun() : WindowTest({.modules = {"tav", "carnelle"}}) {
+    // The replay's pictures go to the current folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(TempPath(""));
+    PlayReplayFile(driver, std::filesystem::path(TAVEL_EXAMPLES) / "first_walk.replay");
+    std::filesystem::current_path(before);
+  }
+};
+
+TEST_F(FirstRun, TheSkinFollowsTheFigureThroughTheWalkTheRunAndTheJumps) {
+  Node& skin = driver.NodeNamed("Mannequin");
+  const Mesh rest = dynamic_cast<TriObject&>(skin.GetObject()).GetRenderMesh(0);
+  const float end = static_cast<float>(scene.timeline.range.end / GetTicksPerFrame());
+  ASSERT_GT(end, 200);
+  for (float frame = 0; frame <= end; frame += 5) {
+    driver.Time(frame);
+    const TimeValue t = host.GetTime();
+    const Mesh& now = dynamic_cast<TriObject&>(skin.EvalObject(t)).GetRenderMesh(t);
+    ASSERT_EQ(now.vertices.size(), rest.vertices.size());
+    // Where two bones meet, an edge of the rigid skin stretches up to about four times.
+    EXPECT_LT(WorstStretch(rest, now.vertices), 5) << "frame " << frame;
+  }
+  EXPECT_EQ(TakeFailedAssertions(), 0);
+}
+
+}  // namespace
+}  // namespace vantor::app
