@@ -173,12 +173,12 @@ bool RandomUser::WorkControl(bool inModal) {
     last_ += " type";
     driver_.Set(form, id, kTexts[Below(kTexts.size())]);
   } else {
-    const Rect inside = dialog->ClientRect();
-    if (inside.IsEmpty()) return false;
+    // In the area's own pixels.
+    const int width = widget->width();
+    const int height = widget->height();
+    if (width <= 0 || height <= 0) return false;
     std::vector<IPoint2> path;
-    for (int k = 1 + Below(5); k > 0; --k) {
-      path.push_back({inside.left + Below(inside.Width()), inside.top + Below(inside.Height())});
-    }
+    for (int k = 1 + Below(5); k > 0; --k) path.push_back({Below(width), Below(height)});
     last_ += " stroke " + std::to_string(path.size());
     driver_.Stroke(form, path, SomeKeys(), OneIn(8) ? DragEnd::kDrop : DragEnd::kRelease);
   }

@@ -38,6 +38,12 @@ constexpr int kStepsBetweenReports = 500;
 constexpr Point3 kHip{20.4f, -2, 200};
 constexpr Point3 kAnkle{20.4f, -2, 25};
 constexpr float kLegRadius = 9;
+constexpr int kLegRings = 16;
+constexpr int kLegSegments = 10;
+
+/// The skin's main page, and its button that picks the skeleton's root.
+constexpr int kSkinPage = 102;
+constexpr int kPickRootButton = 1004;
 
 const char* stepInHand = nullptr;  // For the alarm, which may only write.
 
@@ -58,10 +64,12 @@ class RandomUse : public WindowTest {
     driver.Drag(View::kFront, {}, {0, 0, 381});
     driver.Create("Tavel");
     driver.Drag(View::kFront, {200, 0, 0}, {200, 0, 300});
-    driver.Import(WriteTempFile("leg.obj", TubeObjText(kHip, kAnkle, kLegRadius, 16, 10)), "Leg");
+    driver.Import(
+        WriteTempFile("leg.obj", TubeObjText(kHip, kAnkle, kLegRadius, kLegRings, kLegSegments)),
+        "Leg");
     driver.Modify("Carnelle");
-    // The skin's main page picks the skeleton's root: the first figure's body.
-    driver.Click(102, "1004");
+    // The root is the first figure's body.
+    driver.Click(kSkinPage, kPickRootButton);
     driver.Press(View::kFront, {0, 0, 212});
     driver.Save(TempPath("start.scene"));
     otherHandler_ = SetAssertionHandler([this](const char* file, int line) {
