@@ -58,6 +58,17 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
     EXPECT_EQ(across < 0, steps[i].leg == kLeft) << i;
   }
   EXPECT_EQ(driver.UndoName(), "Create Footsteps");
+  // A walk never leaves the ground: from the standing pair on, some foot is always down.
+  TimeValue walkStart = 0, walkEnd = 0;
+  ASSERT_TRUE(FootTimeRange(steps, walkStart, walkEnd));
+  for (TimeValue t = walkStart; t < walkEnd; ++t) {
+    bool down = false;
+    for (int i = 0; i < steps.Count() && !down; ++i) {
+      const FootstepInterval& contact = steps.Contact(i);
+      down = contact.time <= t && t < contact.End();
+    }
+    ASSERT_TRUE(down) << "both feet are off the ground at tick " << t;
+  }
 
   driver.Click(148, "make-motion");
   EXPECT_EQ(driver.UndoName(), "Make Motion for Footsteps");
