@@ -191,6 +191,13 @@ TEST(MotionFile, PlaysAsItWasSavedFromBinaryAndFromText) {
   }
 }
 
+TEST(MotionFile, TheStubReadsNothingAndSucceeds) {
+  const auto figure = AnimatedFigure(kWalk, 4);
+  const std::string before = MotionText(*figure);
+  EXPECT_TRUE(figure->LoadMotionStub(ScratchFile("no motion at all").Path(), true));
+  EXPECT_EQ(MotionText(*figure), before);
+}
+
 TEST(MotionFile, DropsTracksOfAbsentPartsAndSwingsATailThatItLacks) {
   const auto armless = NewFigure(kArmless), beast = AnimatedFigure(kWalk, 4, kBeast);
   ASSERT_TRUE(Load(*armless, &FigureRecord::LoadMotionFile, MotionText(*beast)));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "tav/motion/math/extras/linear_solver.h"
 #include "tav/motion/math/extras/matrix_forms.h"
 #include "tav/motion/math/extras/path_splines.h"
+#include "tav/motion/math/extras/rotation_forms.h"
 #include "tav/motion/math/extras/typed_array.h"
 #include "tav/motion/math/extras/vector_forms.h"
 #include "tav/motion/math/quaternion.h"
@@ -45,6 +47,75 @@ TEST(MatrixForms, TurnAboutALineAndTakeColumns) {
   mth_mult_mtx3(a, a, a);
   EXPECT_EQ(mth_transform_vec_col3({1, 1, 1}, a, v), (Vector3{5, 1, 9}));
   EXPECT_FLOAT_EQ(mth_point_line_distance({7, 4, 5}, {0, 1, 1}, {2, 0, 0}), 5);
+}
+
+TEST(MatrixForms, TransformTheFirstPointsAndLeaveTheRest) {
+  const std::array<Vector3, 3> in = {Vector3{1, 0, 0}, {0, 1, 2}, {5, 5, 5}};
+  std::array<Vector3, 3> out{};
+  EXPECT_EQ(mth_transform_points(2, in, Scaling(2, 2, 2) * Translation(1, 0, 0), out), 2);
+  EXPECT_THAT(out, testing::ElementsAre(Vector3{3, 0, 0}, Vector3{1, 2, 4}, Vector3{}));
+}
+
+TEST(VectorForms, CrossIntoAnInputAndMeasureAnglesUpToTheEnds) {
+  Vector3 v{1, 0, 0};
+  mth_cross_vec(v, {0, 1, 0}, v);
+  EXPECT_EQ(v, (Vector3{0, 0, 1}));
+  const float pi = std::numbers::pi_v<float>;
+  EXPECT_FLOAT_EQ(mth_angle_between_vec(Vector3{1, 0, 0}, Vector3{0, 1, 0}), pi / 2);
+  // A unit vector that rounding left a little long has a cosine past ±1 with itself.
+  const Vector3 longish{std::nextafter(1.f, 2.f), 0, 0};
+  EXPECT_EQ(mth_angle_between_vec(longish, longish), 0);
+  EXPECT_FLOAT_EQ(mth_angle_between_vec(longish, longish * -1.f), pi);
+}
+
+/// The unit quaternion of +`angle` about a unit `axis`.
+Vec4 About(const Vec4& axis, float angle) {
+  const float s = std::sin(angle / 2);
+  return {axis.x * s, axis.y * s, axis.z * s, std::cos(angle / 2)};
+}
+
+TEST(RotationForms, QuaternionWritesOnlyTheTurnOfAMatrix) {
+  // q = (0, 0, 1, 1), twice the half turn about z: s = 2 / |q|^2 = 1 in the usual matrix.
+  Mat4 m{{7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}, {7, 7, 7, 7}};
+  quat_to_mtx({0, 0, 1, 1}, m);
+  EXPECT_THAT(m, IsNear(Mat4{{0, -1, 0, 7}, {1, 0, 0, 7}, {0, 0, 1, 7}, {7, 7, 7, 7}}, 1e-6));
+}
+
+TEST(RotationForms, MatrixThenQuaternionIsTheirProduct) {
+  // A quarter turn about x, then one about z: (√½, 0, 0, √½)(0, 0, √½, √½) = (½, -½, ½, ½).
+  const float half = std::numbers::pi_v<float> / 2;
+  Vec4 out;
+  Mat4RotateByQuat(QuatMatrix(About(kUnitX, half)) * Translation(1, 2, 3), About(kUnitZ, half),
+                   out);
+  const Vec4 expected{0.5f, -0.5f, 0.5f, 0.5f};
+  EXPECT_THAT(QuatAligned(expected, out), IsNear(expected, 1e-6));
+}
+
+TEST(RotationForms, AnglesTurnAboutXThenZThenYAndKeepTheOrigin) {
+  // All three quarter turns: the rows of Rx·Rz·Ry with every cosine 0 and every sine 1.
+  const float half = std::numbers::pi_v<float> / 2;
+  Mat4 m = Translation(1, 2, 3);
+  Mat4FromAnglesXZY(half, half, half, m);
+  EXPECT_THAT(m, IsNear(Mat4{{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, -1, 0}, {1, 2, 3, 1}}, 1e-6));
+}
+
+TEST(RotationForms, TriplesTurnBeforeAMatrixAndMatchTheirQuaternion) {
+  // A quarter turn about y carries +x to -z, and then the matrix moves it by (1, 2, 3).
+  const float half = std::numbers::pi_v<float> / 2;
+  Mat4 m = Translation(1, 2, 3);
+  mtx_rotate_euler(m, {0, half, 0});
+  EXPECT_THAT(kUnitX * m, IsNear(Vec4{1, 2, 2}, 1e-6));
+
+  // Ry(y)·Rz(z)·Rx(x) on rows is the product of the quaternions of -y, -z and -x, in that order.
+  const Vec4 angles{0.3f, -0.4f, 0.5f, 9};
+  const Vec4 expected =
+      QuatProduct(QuatProduct(About(kUnitY, 0.4f), About(kUnitZ, -0.5f)), About(kUnitX, -0.3f));
+  Vec4 q;
+  euler_to_quat(angles, q);
+  EXPECT_THAT(QuatAligned(expected, q), IsNear(expected, 1e-6));
+  Vec4 back{0, 0, 0, 9};
+  quat_to_euler(expected, back);
+  EXPECT_THAT(back, IsNear(angles, 1e-5));
 }
 
 TEST(PathSplines, AgreeAndKeepTheirHeadingWhereThePathRests) {
