@@ -136,5 +136,19 @@ TEST(KeyAnchoring, OtherKeysStretchWithTheirPhaseAndIgnoreAnEmptyGait) {
   EXPECT_THAT(KeyFrames(path.graph), ElementsAre(0, 10, 19, 24));
 }
 
+TEST(KeyAnchoring, KeysBeforeTheFirstPhaseKeepTheirTickWhenNothingMoved) {
+  // The first phase starts at frame 10, so the first two keys lie a negative fraction of a period
+  // into it. Rounded half up, that fraction of the same period gives back the tick that it came
+  // from; rounded toward the phase's start, the tick after.
+  const FootstepSequence seq = GaitOf({{kRight, 10, 20}, {kLeft, 25, 45}});
+  ASSERT_EQ(seq.trans[0].start, Ticks(10));
+  FloatPath path;
+  const std::vector<TimeValue> ticks = {0, Ticks(5) + 1, Ticks(12)};
+  for (const TimeValue tick : ticks) InsertKeyInOrder(path, 0, tick);
+  AnchorKeysToTransitions(seq, path.graph);
+  RetimeKeysFromTransitions(seq, path.graph);
+  for (int i = 0; i < std::ssize(ticks); ++i) EXPECT_EQ(path.graph.Frame(i), ticks[i]);
+}
+
 }  // namespace
 }  // namespace vantor::tav
