@@ -17,6 +17,11 @@ void WriteStoredChainValues(const ChainRecord& chain, MotionStream& stream, int 
   WriteChainValues(chain.storedValues, stream, count);
 }
 
+void WriteChainStored(const ChainRecord& chain, const ChainKey& values, MotionStream& stream,
+                      int count, bool ofValues) {
+  WriteChainValues(ofValues ? values : chain.storedValues, stream, count);
+}
+
 void LimbAlignPlaneToEnd(LimbRecord& /*limb*/, float /*angle*/) {}
 
 }  // namespace vantor::tav

@@ -1,7 +1,7 @@
 // Operations on limbs, chains and pivots that the figure itself does not call.
 //
 // They complete the limb library for other callers: a copy of one pivot, a dump of a pivot path,
-// the file form of a chain's stored values, and a plane alignment that the swivel made needless.
+// the file forms of a chain's stored values, and a plane alignment that the swivel made needless.
 #pragma once
 
 #include "tav/motion/limbs/chain_record.h"
@@ -19,6 +19,10 @@ void PrintPivotPath(const PivotPath& path, int leg);
 
 /// The first `count` of the chain's stored values, in the form that `ReadChainValues` reads.
 void WriteStoredChainValues(const ChainRecord& chain, MotionStream& stream, int count);
+
+/// The same of `values` when `ofValues` is set, else of the chain's stored values.
+void WriteChainStored(const ChainRecord& chain, const ChainKey& values, MotionStream& stream,
+                      int count, bool ofValues);
 
 /// Has no effect: the plane of a limb is set by its swivel alone.
 void LimbAlignPlaneToEnd(LimbRecord& limb, float angle);

@@ -31,21 +31,31 @@ TEST(LimbExtras, StoredChainValuesAreWrittenAsAnyOthersAndNotTheCurrentOnes) {
   chain.storedValues[2] = 2;
   chain.storedValues[3] = 4;
   chain.values.fill(9);
+  ChainKey other;
+  other.fill(7);
   const ScratchFile file;
   MotionStream stream;
   ASSERT_TRUE(stream.OpenWrite(MotionStreamMode::StreamText, file.Path()));
   WriteStoredChainValues(chain, stream, 3);
+  WriteChainStored(chain, other, stream, 3, false);
+  WriteChainStored(chain, other, stream, 2, true);
   ASSERT_TRUE(stream.CloseWrite());
 
-  ChainKey read;
+  ChainKey stored, alsoStored, chosen;
   ASSERT_TRUE(stream.OpenRead(MotionStreamMode::StreamText, file.Path()));
-  ReadChainValues(read, stream, 3);
+  ReadChainValues(stored, stream, 3);
+  ReadChainValues(alsoStored, stream, 3);
+  ReadChainValues(chosen, stream, 2);
   EXPECT_TRUE(stream.CanRead());
   ChainKey expected;
   expected[0] = 0.5f;
   expected[1] = -1;
   expected[2] = 2;
-  EXPECT_EQ(read, expected);
+  EXPECT_EQ(stored, expected);
+  EXPECT_EQ(alsoStored, expected);
+  ChainKey sevens;
+  sevens[0] = sevens[1] = 7;
+  EXPECT_EQ(chosen, sevens);
 }
 
 TEST(LimbExtras, AligningALimbsPlaneLeavesItsPosture) {
