@@ -242,6 +242,7 @@ TEST(MotionFile, KeysAloneGoThroughTheTextForm) {
   figure->RebuildFromFootsteps();
   ASSERT_TRUE(figure->LoadMotionTextFile(file.Path(), false));
   EXPECT_EQ(figure->spine.path.keys[1][0], 0.5f);
+  EXPECT_FALSE(figure->LoadMotionTextFile(file.Path().string() + "-absent", false));
 }
 
 TEST(SceneChunks, HoldTheFigureAndItsMotionExactly) {

@@ -1,6 +1,7 @@
 #include "tav/motion/footsteps/gait.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -44,6 +45,22 @@ TEST(Gait, TwoWalkingStepsGiveFourPhasesAndStandAtBothEnds) {
   FootPrintGait(seq);
   EXPECT_THAT(testing::internal::GetCapturedStdout(),
               HasSubstr("4. frame = 3200 stepIndices = (0,0) states = (lift ,plant) code = leg2"));
+}
+
+TEST(FootstepDump, ListsTheFootstepsBothScoresAndEachFieldOfATransition) {
+  const FootstepSequence seq = GaitOf({{kRight, 0, 20}, {kLeft, 15, 35}});
+  testing::internal::CaptureStdout();
+  FootPrintSteps(seq);
+  FootPrintTransitions(seq);
+  const std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(dump, HasSubstr("FEET:\n0: loc: 0.00 0.00 20.00 dir: 0.00 seq: R 0\n"
+                              "1: loc: 50.00 1.00 -20.00 dir: 0.00 seq: L 0\n"
+                              "LFT SEQ:\n0: time: 2400 dur: 3200 locindex: 1\n"
+                              "RGT SEQ:\n0: time: 0 dur: 3200 locindex: 0\n"));
+  EXPECT_THAT(dump, HasSubstr("numtrans= 4\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].start        =  2400\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].period       =  960\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].code         =  3\n"));
 }
 
 TEST(Gait, PhasesSayWhichFeetAreDownAtEveryFrame) {
