@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "tav/motion/tracks/extras/graph_ranges.h"
+#include "tav/motion/tracks/graph_anchors.h"
 #include "tav/motion/tracks/motion_services.h"
 #include "tests/tav/motion/tracks/keyed_lists.h"
 
@@ -133,6 +134,29 @@ TEST(GraphRanges, SpliceKeepsWhatPrecedesTheTimeAndShiftsTheRest) {
     EXPECT_EQ(FramesOf(dst), frames) << time;
     for (int i = 0; i < dst.Count(); ++i) EXPECT_EQ(dst.U(i), i) << time;
   }
+}
+
+// The anchor's base goes by a second name, the setter's "aux".
+TEST(GraphAnchors, EachNameReachesItsOwnFieldOfItsOwnPoint) {
+  TimingGraph graph = GraphAt({0, 160});
+  SetGraphPointStepFraction(graph, 1, 0.25f);
+  SetGraphPointStepIndex(graph, 1, 3);
+  SetGraphPointAnchorKind(graph, 1, AnchorKind::kInGap);
+  SetGraphPointAnchorAux(graph, 1, 480);
+  SetGraphPointAnchorOffset(graph, 1, 96);
+  EXPECT_EQ(graph.Marks(1), (KeyMarks{.stepFraction = 0.25f,
+                                      .stepIndex = 3,
+                                      .anchorKind = AnchorKind::kInGap,
+                                      .anchorBase = 480,
+                                      .anchorOffset = 96}));
+  EXPECT_EQ(graph.Marks(0), KeyMarks{});
+  EXPECT_EQ(GraphPointStepFraction(graph, 1), 0.25f);
+  EXPECT_EQ(GraphPointStepIndex(graph, 1), 3);
+  EXPECT_EQ(GraphPointAnchorKind(graph, 1), AnchorKind::kInGap);
+  EXPECT_EQ(GraphPointAnchorBase(graph, 1), 480);
+  EXPECT_EQ(GraphPointAnchorOffset(graph, 1), 96);
+  EXPECT_EQ(GraphPointFrame(graph, 1), 160);
+  EXPECT_EQ(GraphPointU(graph, 1), 1);
 }
 
 }  // namespace
