@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -298,6 +299,26 @@ TEST(SparePasses, RekeyingSetsOnlyTheKeysBoundToAnObjectFromTheirPosture) {
       EXPECT_THAT(arm.path.keys[k].figureEnd, IsNear(kHands[k], 1e-2f));
     }
   }
+}
+
+// Between two flights of a run the body lands and takes off at about one height. A take-off far
+// above the landing before it cannot be reached in so short a contact.
+TEST(SparePasses, GroundImpulseCheckNamesOnlyAContactWhoseEndsAreTooFarApart) {
+  const auto figure = AnimatedFigure(kRun, 8);
+  const std::vector<AirPeriod>& periods = figure->airPeriods.periods;
+  ASSERT_GE(periods.size(), 4u);
+  testing::internal::CaptureStdout();
+  AutoCheckGroundImpulse(*figure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  constexpr float kFarAbove = 1000;
+  figure->legdistPath.keys[periods[2].startKey].bodyHeight += kFarAbove;
+  testing::internal::CaptureStdout();
+  AutoCheckGroundImpulse(*figure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "In AutoCheckGroundImpulse: " + std::to_string(periods[1].endKey) + " to " +
+                std::to_string(periods[2].startKey) +
+                " Height of Postures should be more equal at this falling speed\n");
 }
 
 TEST(SparePasses, SmallerValuesAndTheExponentFloor) {

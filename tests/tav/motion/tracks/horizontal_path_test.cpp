@@ -254,6 +254,27 @@ TEST(HorizontalPath, RespacingEvensThePaceBeforeATakeOff) {
   EXPECT_NEAR(path.keys[1].position.x, 50, 0.05);
 }
 
+// On a straight route of 100 between keys 0 and 2, halfway in time, an even pace puts key 1 at 50;
+// after a walking key a take-off goes 0.85 of the way there and a walking key 0.55.
+TEST(HorizontalPath, RespacingARangeMovesEachKindOfKeyItsShareOfTheWay) {
+  struct Case {
+    FootState before, key;
+    int first, last;
+    float x;
+  };
+  for (const auto& [before, key, first, last, x] : {Case{kTouch, kLift, 1, 2, 50},
+                                                    {kWalk, kLift, 0, 3, 42.5f},
+                                                    {kPlant, kWalk, 1, 1, 50},
+                                                    {kWalk, kWalk, 1, 1, 27.5f},
+                                                    {kTouch, kLift, 2, 3, 20},
+                                                    {kPlant, kPlant, 0, 3, 20}}) {
+    HorizontalPath path = Route({{0, 0, before}, {20, 0, key}, {100, 0}, {200, 0}});
+    RespaceHorizontalKeysInRange(path, first, last);
+    EXPECT_NEAR(path.keys[1].position.x, x, 0.05)
+        << static_cast<int>(before) << " " << static_cast<int>(key) << " " << first;
+  }
+}
+
 TEST(HorizontalPath, TangentsShareAThirdOfTheChordAcrossEachKeyAndLeaveTheHeight) {
   HorizontalPath path;
   const Vec4 raised{0, 7, 0};
