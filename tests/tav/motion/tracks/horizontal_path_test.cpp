@@ -50,8 +50,10 @@ BodyRotPath Turning(const HorizontalPath& path, float first, float step = 0) {
 
 // Sets off along +x; `side` is +1 to turn right, -1 to turn left.
 HorizontalPath Arc(float radius, float step, float side) {
+  constexpr int kStops = 7;
   std::vector<Stop> stops;
-  for (int i = 0; i < 7; ++i) {
+  stops.reserve(kStops);
+  for (int i = 0; i < kStops; ++i) {
     stops.push_back({radius * std::sin(step * i), side * radius * (1 - std::cos(step * i))});
   }
   return Route(stops);
