@@ -39,10 +39,6 @@ Matrix44 Matrix44::AxisAngle(const Point3& axis, float degrees) {
   return FromQuaternion(Quaternion::FromAxisAngle(axis.x, axis.y, axis.z, degrees));
 }
 
-Matrix44 Matrix44::RotationAboutAxis(int axis, float degrees) {
-  return AxisAngle(CoordinateAxis(axis), degrees);
-}
-
 Matrix44 Matrix44::FromDirection(const Point3& direction) {
   const Point3 d = Normalize(direction);
   const int dominant = DominantAxis(direction);
@@ -64,11 +60,6 @@ Matrix44 Matrix44::Product(const Matrix44& a, const Matrix44& b) {
     }
   }
   return product;
-}
-
-Point3 TransformProjective(const Point3& p, const Matrix44& frame) {
-  const auto& m = frame.m;
-  return TransformAffine(p, frame) / (p.x * m[0][3] + p.y * m[1][3] + p.z * m[2][3] + m[3][3]);
 }
 
 }  // namespace vantor::carnelle

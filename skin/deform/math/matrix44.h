@@ -26,7 +26,8 @@ struct Matrix44 {
   /// Right-handed turn about an axis of any length.
   static Matrix44 AxisAngle(const Point3& axis, float degrees);
 
-  /// Right-handed turn about coordinate axis 0, 1 or 2; the identity for any other index.
+  /// Right-handed turn about coordinate axis 0, 1 or 2; the identity for any other index. Nothing
+  /// calls it at present (see extras/matrix_forms.h).
   static Matrix44 RotationAboutAxis(int axis, float degrees);
 
   /// The rotation that takes `direction` onto the negative of its dominant coordinate axis; the
@@ -53,8 +54,5 @@ inline Point3 TransformAffine(const Point3& p, const Matrix44& frame) {
   return frame.RowVector(0) * p.x + frame.RowVector(1) * p.y + frame.RowVector(2) * p.z +
          frame.Translation();
 }
-
-/// (p, 1) M divided by its fourth component.
-Point3 TransformProjective(const Point3& p, const Matrix44& frame);
 
 }  // namespace vantor::carnelle

@@ -31,8 +31,9 @@ struct CrossSection {
   void InitAt(float u, int points);
 
   /// Take the position, range and radii of `other`; the row's place restarts at that position.
-  void InitCopy(const CrossSection& other) { Assign(other); }
   void Assign(const CrossSection& other);
+  /// The same; nothing calls it at present (see spare_operations.cpp).
+  void InitCopy(const CrossSection& other);
 
   /// Takes the stored values alone, which are then read in this ring's own range.
   void AssignRadii(const CrossSection& other) { radii = other.radii; }
