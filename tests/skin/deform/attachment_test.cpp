@@ -196,11 +196,6 @@ TEST(VertexGrid, FlatAndThinSetsGetThicknessAndABoundedNumberOfCells) {
   EXPECT_EQ(links[0], 2);
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
 
 TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
   Rig rig;
@@ -236,11 +231,6 @@ TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
   }
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
 
 TEST(VertexGrid, ReadBackItAnswersAsBeforeAndShortOrAbsurdDataIsRefused) {
   AttachmentSet set;

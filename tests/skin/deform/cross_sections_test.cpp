@@ -146,11 +146,6 @@ TEST(CrossSections, ARebuiltListHasOneRoundGroupFromStartToEnd) {
   }
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
 
 TEST(CrossSections, TheTaggedFormGivesBackGroupsNamesBulgesAndRadii) {
   CrossSectionList list;
