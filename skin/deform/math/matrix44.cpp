@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/geom/quat.h"
 #include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
@@ -29,14 +28,6 @@ Matrix44 Matrix44::FromMatrix3(const Matrix3& transform) {
 
 Matrix3 Matrix44::ToMatrix3() const {
   return {RowVector(0), RowVector(1), RowVector(2), Translation()};
-}
-
-Matrix44 Matrix44::FromQuaternion(const Quaternion& q) {
-  return FromMatrix3(Quat{q.x, q.y, q.z, q.w}.MakeMatrix());
-}
-
-Matrix44 Matrix44::AxisAngle(const Point3& axis, float degrees) {
-  return FromQuaternion(Quaternion::FromAxisAngle(axis.x, axis.y, axis.z, degrees));
 }
 
 Matrix44 Matrix44::FromDirection(const Point3& direction) {

@@ -20,14 +20,15 @@ struct Matrix44 {
   static Matrix44 Identity() { return {}; }
   static Matrix44 FromMatrix3(const Matrix3& transform);
 
+  // Turns that nothing calls at present (see extras/matrix_forms.h).
+
   /// The rotation of a unit quaternion.
   static Matrix44 FromQuaternion(const Quaternion& q);
 
   /// Right-handed turn about an axis of any length.
   static Matrix44 AxisAngle(const Point3& axis, float degrees);
 
-  /// Right-handed turn about coordinate axis 0, 1 or 2; the identity for any other index. Nothing
-  /// calls it at present (see extras/matrix_forms.h).
+  /// Right-handed turn about coordinate axis 0, 1 or 2; the identity for any other index.
   static Matrix44 RotationAboutAxis(int axis, float degrees);
 
   /// The rotation that takes `direction` onto the negative of its dominant coordinate axis; the

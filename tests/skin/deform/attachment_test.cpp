@@ -196,7 +196,6 @@ TEST(VertexGrid, FlatAndThinSetsGetThicknessAndABoundedNumberOfCells) {
   EXPECT_EQ(links[0], 2);
 }
 
-
 TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
   Rig rig;
   rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 90}});
@@ -230,7 +229,6 @@ TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
     EXPECT_NEAR(skin.set.attachments[i].distance, bent[i].distance, 1e-3f) << i;
   }
 }
-
 
 TEST(VertexGrid, ReadBackItAnswersAsBeforeAndShortOrAbsurdDataIsRefused) {
   AttachmentSet set;

@@ -67,7 +67,7 @@ TEST(SpareOperations, TheTreeReadsAFalloffValueOfAnyLinkAndNothingOfNone) {
   }
 }
 
-TEST(SpareOperations, ACopiedSectionRestartsItsRowPlaceAndAFreedOneIsEmpty) {
+TEST(SpareOperations, SectionsAreCopiedAppendedAndFreed) {
   CrossSection original;
   original.InitAt(0.3f, 8);
   original.SetKey(2, 1.5f);
@@ -77,6 +77,15 @@ TEST(SpareOperations, ACopiedSectionRestartsItsRowPlaceAndAFreedOneIsEmpty) {
   EXPECT_EQ(copy.position, 0.3f);
   EXPECT_EQ(copy.blendedPosition, 0.3f);
   EXPECT_EQ(copy.radii, original.radii);
+
+  // Appended sections stand in the order they came, whatever their positions; inserted ones by
+  // position.
+  LinkMuscle sections;
+  for (const float u : {0.8f, 0.2f}) sections.Insert(MuscleSection{.position = u});
+  sections.Append(MuscleSection{.position = 0.5f});
+  ASSERT_EQ(sections.SectionCount(), 3);
+  EXPECT_EQ(sections.sections.back().position, 0.5f);
+  EXPECT_EQ(sections.sections.front().position, 0.2f);
 
   MuscleSection muscle;
   muscle.Init(4, 0.6f, 12, 1, 2.0f);

@@ -1,8 +1,17 @@
 #include "skin/deform/math/extras/matrix_forms.h"
 
+#include "host/geom/quat.h"
 #include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
+
+Matrix44 Matrix44::FromQuaternion(const Quaternion& q) {
+  return FromMatrix3(Quat{q.x, q.y, q.z, q.w}.MakeMatrix());
+}
+
+Matrix44 Matrix44::AxisAngle(const Point3& axis, float degrees) {
+  return FromQuaternion(Quaternion::FromAxisAngle(axis.x, axis.y, axis.z, degrees));
+}
 
 Matrix44 Matrix44::RotationAboutAxis(int axis, float degrees) {
   return AxisAngle(CoordinateAxis(axis), degrees);

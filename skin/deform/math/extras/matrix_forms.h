@@ -1,8 +1,10 @@
 // Matrix forms that nothing calls at present. The skin's frames are rigid, so a point goes through
-// one by `TransformAffine`; and a link's twist is added to a point's own angle about the bone
-// rather than turned about a coordinate axis.
+// one by `TransformAffine`; the skin turns vectors by quaternions, never by a matrix made from one;
+// and a link's twist is added to a point's own angle about the bone rather than turned about a
+// coordinate axis.
 //
-// `Matrix44::RotationAboutAxis`, declared with the matrix, is defined here too.
+// The turns `Matrix44::FromQuaternion`, `Matrix44::AxisAngle` and `Matrix44::RotationAboutAxis`,
+// declared with the matrix, are defined here too.
 
 #pragma once
 
