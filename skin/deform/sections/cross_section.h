@@ -87,8 +87,9 @@ struct CrossSection {
   int NextKey(int point) const;
   int PrevKey(int point) const;
 
-  /// Degrees from one point up to another; a full turn when they are the same.
-  float SpanAngle(int from, int to) const { return RingSpan(from, to, PointCount()); }
+  /// Degrees from one point up to another; a full turn when they are the same. Spare: the key
+  /// spline measures spans with `RingSpan` (see spare_operations.cpp).
+  float SpanAngle(int from, int to) const;
 
  private:
   void InterpolateFrom(int key);

@@ -96,5 +96,39 @@ TEST(SpareOperations, SectionsAreCopiedAppendedAndFreed) {
   EXPECT_EQ(muscle.position, 0.0f);
 }
 
+TEST(SpareOperations, SmallQueriesAnswerFromTheTreeAndTheRings) {
+  Rig rig;
+  rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}});
+  Skin skin(rig);
+  const LinkTable& table = skin.tree->table;
+  EXPECT_EQ(table.Get(2)->Parent(), table.Get(1));
+  EXPECT_EQ(table.Get(0)->Parent(), nullptr);
+  TreeNode place = *table.Get(1);
+  place.Clear();
+  EXPECT_EQ(place.parent, nullptr);
+  EXPECT_EQ(place.firstChild, nullptr);
+  EXPECT_EQ(place.tableIndex, 1) << "the table's index is no neighbour";
+
+  // Eight points 45 degrees apart, counted upwards round the ring.
+  CrossSection ring;
+  ring.InitAt(0.5f, 8);
+  for (const auto& [from, to, degrees] :
+       {std::tuple{1, 3, 90.0f}, {6, 1, 135.0f}, {2, 2, 360.0f}}) {
+    EXPECT_EQ(ring.SpanAngle(from, to), degrees) << from << " to " << to;
+  }
+
+  CrossSectionList list;
+  EXPECT_EQ(list.Last(), nullptr);
+  list.groups.resize(2);
+  for (const float u : {0.0f, 0.4f, 1.0f}) list.groups[0].sections.push_back({.position = u});
+  list.groups[1].sections = list.groups[0].sections;
+  ASSERT_NE(list.Last(), nullptr);
+  EXPECT_EQ(list.Last(), &list.groups[0].sections.back()) << "the first group's";
+
+  EXPECT_EQ(PointSet::Kind(), 0);
+  EXPECT_EQ(AttachmentSet::Kind(), 2);
+  EXPECT_EQ(LinkBase::Kind(), 0);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle
