@@ -81,8 +81,8 @@ struct LinkBase : TreeNode {
   float twist = 0.0f;        ///< Degrees that the joint has twisted since set-up, negated.
   float twistSum = 0.0f;     ///< `twist` from the top of the tree to this link.
   float length = 1.0f;
-  float nodeScale =
-      1.0f;  ///< Length of the scale vector of the parent's node (the own at the top).
+  /// Length of the scale vector of the parent's node (the own at the top).
+  float nodeScale = 1.0f;
 
   /// What kind of link this is: 0, the only kind. Spare, as is `Parent`, which everything reads as
   /// the field `parent` (see spare_operations.cpp).
