@@ -55,11 +55,6 @@ int SkinMod::StepSelectedLink(int from, int step) {
       *linkTree, from, step, [](const Link& link) { return link.parent && link.IsActive(); }));
 }
 
-int SkinMod::ActiveChildIndex(int link) const {
-  const Link* child = LinkAt(link) ? LinkAt(link)->firstChild : nullptr;
-  return child && child->state != LinkState::kInactive ? child->tableIndex : kNoLink;
-}
-
 // The level changes first, since leaving the point level clears the selection.
 void SkinMod::SelectOnlyLink(int link) {
   if (!IsBeingEdited() || !linkTree) return;

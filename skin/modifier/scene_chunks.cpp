@@ -136,8 +136,8 @@ void SkinMod::PrepareForSaving(SkinModData& data) {
   data.GoToRest(*linkTree);
   data.HoldAsLocalOffsets(IsRigid(), *linkTree);
   if (needsGrid) set.grid.Build(set);
-  NotifyChanged(
-      kPartSelection);  // The links and points that are drawn have to leave the rest pose.
+  // The links and points that are drawn have to leave the rest pose.
+  NotifyChanged(kPartSelection);
 }
 
 IOResult SkinMod::LoadObjectData(ILoad& load, std::unique_ptr<LocalModData>& localData) {

@@ -176,7 +176,8 @@ class SkinMod final : public Modifier, public ModContextEnumProc, public SkinSet
   /// to the neighbouring active link.
   int NextSelectedLink(int link) { return StepSelectedLink(link, 1); }
   int PrevSelectedLink(int link) { return StepSelectedLink(link, -1); }
-  /// The link's first child unless that is inactive, else kNoLink.
+  /// The link's first child unless that is inactive, else kNoLink. Nothing calls it at present
+  /// (see spare_operations.cpp).
   int ActiveChildIndex(int link) const;
   /// Selects `link` alone, and has the host ready to pick links.
   void SelectOnlyLink(int link);

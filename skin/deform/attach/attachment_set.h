@@ -37,7 +37,9 @@ struct PointSet {
   Box3 pointBox;  ///< Around the points as last drawn.
   AttachState attachState = AttachState::kNew;
 
-  static constexpr int Kind() { return 0; }
+  /// What kind of set this is: 0 for a set of plain points, 2 for one with attachments. Nothing
+  /// asks at present (see spare_operations.cpp).
+  static int Kind();
 };
 
 class AttachmentSet : public PointSet {
@@ -59,7 +61,7 @@ class AttachmentSet : public PointSet {
   AttachmentSet(const AttachmentSet& other);
   AttachmentSet& operator=(const AttachmentSet&) = delete;
 
-  static constexpr int Kind() { return 2; }
+  static int Kind();
 
   /// Whether every attachment names a link of `tree` that can hold it. A loader asks this when the
   /// stamps agree.

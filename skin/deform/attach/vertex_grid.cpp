@@ -21,6 +21,9 @@ constexpr float kFlatThickness = 0.04f;
 constexpr double kMostCellsPerPoint = 4.0;
 constexpr double kLeastCellLimit = 4096.0;
 
+/// The power of a cube root, as rounded when stored grids were sized.
+constexpr double kCubeRootPower = 0.333333;
+
 }  // namespace
 
 /// The nearest entries seen so far. One more is kept than counted, and bounds the search.
@@ -85,7 +88,7 @@ void VertexGrid::ChooseCellCounts() {
   const double limit = std::max(kLeastCellLimit, kMostCellsPerPoint * std::ssize(entries_));
   const auto count = [&](double share) { return share < limit ? std::trunc(share + 1.0) : limit; };
   std::array<double, 3> counts;
-  counts[1] = count(std::pow(dy * dy * wanted / (dz * dx), 0.333333));
+  counts[1] = count(std::pow(dy * dy * wanted / (dz * dx), kCubeRootPower));
   counts[0] = count(dx / dy * counts[1]);
   counts[2] = count(dz / dx * counts[0]);
   const auto total = [&] { return counts[0] * counts[1] * counts[2]; };

@@ -109,10 +109,4 @@ void Link::ReblendWeight() {
   if (parent) Reblend(*this, kWeight, true);
 }
 
-float Link::WeightAt(float u) const { return JointBlend::OfWeight(*this).At(u); }
-
-float Link::ScaleAt(float radius, float u) const {
-  return radius * JointBlend::OfScale(*this).At(u);
-}
-
 }  // namespace vantor::carnelle

@@ -9,6 +9,9 @@
 
 namespace vantor::carnelle {
 
+/// How far beyond a plane a point may lie and still count as on it.
+inline constexpr float kOnPlaneTolerance = 1e-6f;
+
 struct JointPlane {
   bool enabled = false;  ///< Whether the plane corrects points.
   Point3 point;
@@ -17,7 +20,7 @@ struct JointPlane {
   float SignedDistance(const Point3& p) const { return Dot(normal, p - point); }
 
   /// Whether `p` is behind the plane or, to within rounding, on it.
-  bool NotBeyond(const Point3& p) const { return SignedDistance(p) <= 1e-6f; }
+  bool NotBeyond(const Point3& p) const { return SignedDistance(p) <= kOnPlaneTolerance; }
 
   /// `p`, which is not on the plane, moved by `weight` towards its place there. That place lies a
   /// little farther out than the projection of `p`, like flesh that is squeezed.

@@ -118,7 +118,8 @@ struct Link : LinkBase, LinkParams {
   void ReblendScale();
   void ReblendWeight();
 
-  /// The bulge weight at `u`.
+  /// The bulge weight at `u`. Spare, as is the scale: the deformation takes both blends once for
+  /// all the points of a link (`JointBlend`, see spare_operations.cpp).
   float WeightAt(float u) const;
 
   /// `radius` times the radial scale at `u`.

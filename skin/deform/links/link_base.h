@@ -81,10 +81,12 @@ struct LinkBase : TreeNode {
   float twist = 0.0f;        ///< Degrees that the joint has twisted since set-up, negated.
   float twistSum = 0.0f;     ///< `twist` from the top of the tree to this link.
   float length = 1.0f;
-  float nodeScale =
-      1.0f;  ///< Length of the scale vector of the parent's node (the own at the top).
+  /// Length of the scale vector of the parent's node (the own at the top).
+  float nodeScale = 1.0f;
 
-  static constexpr int Kind() { return 0; }
+  /// What kind of link this is: 0, the only kind. Spare, as is `Parent`, which everything reads as
+  /// the field `parent` (see spare_operations.cpp).
+  static int Kind();
 
   /// Stores as much of `text` as a name may hold.
   void SetName(std::string_view text) { name = text.substr(0, kMaxLinkNameLength); }
@@ -93,7 +95,7 @@ struct LinkBase : TreeNode {
   std::string NodeName() const;
 
   bool IsActive() const { return state == LinkState::kActive; }
-  Link* Parent() const { return parent; }
+  Link* Parent() const;
   const Quaternion& RestLocalRotation() const { return restLocalRotation; }
 
   /// Where the bone ends, and (for a link with a parent) where it starts, in world space.

@@ -73,6 +73,7 @@ int Link::InsertPosition(float u, SectionListIndex list) {
   while (row < sections[list].CountFirstGroup() && sections[list].Row(row).position < u) ++row;
   // All profiles are read before any of them has the new row, which would answer for itself.
   std::vector<CrossSection> added;
+  added.reserve(groups.size());
   for (int group = 0; group < std::ssize(groups); ++group) {
     added.push_back(SectionOnProfile(*this, list, group, row, u));
   }

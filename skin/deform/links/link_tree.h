@@ -113,7 +113,8 @@ class musc {
   void set_blend_bias(float value, EditMode mode, int current);
   void set_blend_range(float value, EditMode mode, int current);
 
-  /// One value of the falloff at one end of a link; 0 for no such link.
+  /// One value of the falloff at one end of a link; 0 for no such link. The query is spare: the
+  /// pages and undo records read the link itself (see spare_operations.cpp).
   void set_falloff(float value, EditMode mode, int current, LinkEnd end, FalloffSlot slot);
   float falloff_value(int index, LinkEnd end, FalloffSlot slot) const;
 

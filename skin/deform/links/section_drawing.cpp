@@ -51,6 +51,7 @@ void Link::DrawSection(LinkDrawCallback& drawer, const CrossSection* section,
   const float u = section ? section->position : 0.0f;
   Overlay overlay(*this);
   std::vector<Point3> ring;
+  ring.reserve(segments + 1);  // Closed by its first point again.
   for (int i = 0; i < segments; ++i)
     ring.push_back(overlay.At(radius, scale, RingAngle(i, segments), u));
   ring.push_back(ring.front());

@@ -19,8 +19,9 @@ struct TreeNode {
   const LinkTable* table = nullptr;  ///< The table that lists the link, and
   int tableIndex = kNoLink;          ///< its index there; both set by `LinkTable::Rebuild`.
 
-  /// Forgets the four neighbours.
-  void Clear() { parent = firstChild = nextSibling = previousSibling = nullptr; }
+  /// Forgets the four neighbours. Spare: the tree relinks every neighbour from the stored indices
+  /// (see spare_operations.cpp).
+  void Clear();
 
   /// Takes `child` out of this node's children; it keeps its own.
   void RemoveChild(Link& child);

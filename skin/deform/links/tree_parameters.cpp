@@ -92,11 +92,6 @@ void musc::set_falloff(float value, EditMode mode, int current, LinkEnd end, Fal
   for (Link* link : BeginEdit(mode, current)) link->SetFalloff(value, end, slot);
 }
 
-float musc::falloff_value(int index, LinkEnd end, FalloffSlot slot) const {
-  const Link* link = table.Get(index);
-  return link ? link->FalloffValue(end, slot) : 0.0f;
-}
-
 void musc::rebuild_sections(int sections, int keys, int points, float minimum, float maximum) {
   for (Link& link : links) {
     if (!link.parent) continue;

@@ -35,15 +35,6 @@ T BezierBlossom(const Cubic<T>& p, float t0, float t1, float t2) {
   return Lerp(Lerp(Lerp(p[0], p[1], t0), middle, t1), Lerp(middle, Lerp(p[2], p[3], t0), t1), t2);
 }
 
-/// Value and derivative at `t`.
-template <typename T>
-CurveSample<T> BezierSample(const Cubic<T>& p, float t) {
-  const T middle = Lerp(p[1], p[2], t);
-  const T before = Lerp(Lerp(p[0], p[1], t), middle, t);
-  const T after = Lerp(middle, Lerp(p[2], p[3], t), t);
-  return {Lerp(before, after, t), (after - before) * 3.0f};
-}
-
 /// Value at `t`.
 inline float BezierFloat(const Cubic<float>& p, float t) { return BezierBlossom(p, t, t, t); }
 inline Point3 BezierPoint3(const Cubic<Point3>& p, float t) { return BezierBlossom(p, t, t, t); }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/geom/quat.h"
 #include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
@@ -31,18 +30,6 @@ Matrix3 Matrix44::ToMatrix3() const {
   return {RowVector(0), RowVector(1), RowVector(2), Translation()};
 }
 
-Matrix44 Matrix44::FromQuaternion(const Quaternion& q) {
-  return FromMatrix3(Quat{q.x, q.y, q.z, q.w}.MakeMatrix());
-}
-
-Matrix44 Matrix44::AxisAngle(const Point3& axis, float degrees) {
-  return FromQuaternion(Quaternion::FromAxisAngle(axis.x, axis.y, axis.z, degrees));
-}
-
-Matrix44 Matrix44::RotationAboutAxis(int axis, float degrees) {
-  return AxisAngle(CoordinateAxis(axis), degrees);
-}
-
 Matrix44 Matrix44::FromDirection(const Point3& direction) {
   const Point3 d = Normalize(direction);
   const int dominant = DominantAxis(direction);
@@ -64,11 +51,6 @@ Matrix44 Matrix44::Product(const Matrix44& a, const Matrix44& b) {
     }
   }
   return product;
-}
-
-Point3 TransformProjective(const Point3& p, const Matrix44& frame) {
-  const auto& m = frame.m;
-  return TransformAffine(p, frame) / (p.x * m[0][3] + p.y * m[1][3] + p.z * m[2][3] + m[3][3]);
 }
 
 }  // namespace vantor::carnelle

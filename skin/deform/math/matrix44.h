@@ -20,6 +20,8 @@ struct Matrix44 {
   static Matrix44 Identity() { return {}; }
   static Matrix44 FromMatrix3(const Matrix3& transform);
 
+  // Turns that nothing calls at present (see extras/matrix_forms.h).
+
   /// The rotation of a unit quaternion.
   static Matrix44 FromQuaternion(const Quaternion& q);
 
@@ -53,8 +55,5 @@ inline Point3 TransformAffine(const Point3& p, const Matrix44& frame) {
   return frame.RowVector(0) * p.x + frame.RowVector(1) * p.y + frame.RowVector(2) * p.z +
          frame.Translation();
 }
-
-/// (p, 1) M divided by its fourth component.
-Point3 TransformProjective(const Point3& p, const Matrix44& frame);
 
 }  // namespace vantor::carnelle

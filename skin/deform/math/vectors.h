@@ -9,12 +9,6 @@
 
 namespace vantor::carnelle {
 
-/// `v` scaled to the given length; the zero vector stays zero.
-inline Point3 SetLength(const Point3& v, float length) {
-  const float present = Length(v);
-  return present > 0.0f ? v * (length / present) : v;
-}
-
 /// `v` scaled to length 1 with one division in place of three; the zero vector stays zero. It may
 /// round otherwise than the host's Normalize.
 inline Point3 UnitVector(const Point3& v) {

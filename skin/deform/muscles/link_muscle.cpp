@@ -65,8 +65,6 @@ void LinkMuscle::CopyFrom(const LinkMuscle& other) {
   linkIndex = own;
 }
 
-void LinkMuscle::Append(MuscleSection section) { sections.push_back(std::move(section)); }
-
 int LinkMuscle::Insert(MuscleSection section) {
   const auto place = std::ranges::find_if(
       sections, [&](const MuscleSection& other) { return other.position > section.position; });

@@ -59,7 +59,8 @@ struct LinkMuscle {
   /// Takes everything from `other` but the own link's index.
   void CopyFrom(const LinkMuscle& other);
 
-  /// Adds a section at the end, or in its place by position (and returns that place).
+  /// Adds a section at the end, or in its place by position (and returns that place). Nothing
+  /// appends at present (see spare_operations.cpp).
   void Append(MuscleSection section);
   int Insert(MuscleSection section);
 

@@ -48,7 +48,8 @@ struct MuscleSection {
   /// Whether the first target is tied to a second link.
   bool SpansTwoLinks() const { return !targets.empty() && targets.front().SpansTwoLinks(); }
 
-  void Free() { *this = {}; }
+  /// Empties the section; nothing calls it at present (see spare_operations.cpp).
+  void Free();
   void CopyFrom(const MuscleSection& other) { *this = other; }
 
   void ResyncTargets(const LinkTable& table);

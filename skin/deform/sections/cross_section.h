@@ -31,8 +31,9 @@ struct CrossSection {
   void InitAt(float u, int points);
 
   /// Take the position, range and radii of `other`; the row's place restarts at that position.
-  void InitCopy(const CrossSection& other) { Assign(other); }
   void Assign(const CrossSection& other);
+  /// The same; nothing calls it at present (see spare_operations.cpp).
+  void InitCopy(const CrossSection& other);
 
   /// Takes the stored values alone, which are then read in this ring's own range.
   void AssignRadii(const CrossSection& other) { radii = other.radii; }
@@ -86,8 +87,9 @@ struct CrossSection {
   int NextKey(int point) const;
   int PrevKey(int point) const;
 
-  /// Degrees from one point up to another; a full turn when they are the same.
-  float SpanAngle(int from, int to) const { return RingSpan(from, to, PointCount()); }
+  /// Degrees from one point up to another; a full turn when they are the same. Spare: the key
+  /// spline measures spans with `RingSpan` (see spare_operations.cpp).
+  float SpanAngle(int from, int to) const;
 
  private:
   void InterpolateFrom(int key);

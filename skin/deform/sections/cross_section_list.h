@@ -50,8 +50,9 @@ struct CrossSectionList {
   /// The first group's section of a row that exists.
   const CrossSection& Row(int row) const { return groups.front().sections[row]; }
 
-  /// The first group's last section; null for an empty list.
-  const CrossSection* Last() const { return Empty() ? nullptr : &groups.front().sections.back(); }
+  /// The first group's last section; null for an empty list. Spare: the profile reads rows by
+  /// index (see spare_operations.cpp).
+  const CrossSection* Last() const;
 
   /// Adds `section` by its position to the first group, or to the next where the place is taken.
   void Insert(CrossSection section);

@@ -196,12 +196,6 @@ TEST(VertexGrid, FlatAndThinSetsGetThicknessAndABoundedNumberOfCells) {
   EXPECT_EQ(links[0], 2);
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
-
 TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
   Rig rig;
   rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 90}});
@@ -235,12 +229,6 @@ TEST(LocalOffsets, PointsFollowTheParentRigidlyAndAreBentAgainAfterwards) {
     EXPECT_NEAR(skin.set.attachments[i].distance, bent[i].distance, 1e-3f) << i;
   }
 }
-
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
 
 TEST(VertexGrid, ReadBackItAnswersAsBeforeAndShortOrAbsurdDataIsRefused) {
   AttachmentSet set;

@@ -146,12 +146,6 @@ TEST(CrossSections, ARebuiltListHasOneRoundGroupFromStartToEnd) {
   }
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
-
 TEST(CrossSections, TheTaggedFormGivesBackGroupsNamesBulgesAndRadii) {
   CrossSectionList list;
   list.Rebuild(3, 4, 24, Quaternion::FromAxisDegrees({0, 1, 0}, 30.0f), kMinimumRadius,

@@ -239,12 +239,6 @@ TEST(Skin, DeformsOnlyThePointsOfChangedLinks) {
   EXPECT_GT(kept, 0) << "the links far from the moved node are left alone";
 }
 
-}  // namespace
-}  // namespace vantor::carnelle
-
-namespace vantor::carnelle {
-namespace {
-
 TEST(JointPlane, PressesAPointBehindItOntoItAndALittleOutward) {
   const JointPlane plane{.enabled = true, .point = {0, 0, 0}, .normal = {0, 0, 1}};
   // Offset (3, 0, -4): in the plane (3, 0, 0), pushed out by 2 * 5 / (5 + 3).

@@ -4,6 +4,7 @@
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/extras/bezier_forms.h"
 #include "skin/deform/math/matrix44.h"
 #include "skin/deform/math/quaternion.h"
 #include "skin/deform/math/vectors.h"
