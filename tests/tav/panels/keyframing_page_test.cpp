@@ -78,6 +78,31 @@ TEST_F(KeyframingPage, TheDraggedBlendFollowsTheMouseAndGoesIntoTheNextKey) {
               1e-5f);
 }
 
+// With the Body's height chosen by the move tool's vertical axis, the gravity spinner edits the
+// current Vertical key in the same way.
+TEST_F(KeyframingPage, TheDraggedGravityBlendGoesIntoTheNextVerticalKey) {
+  constexpr int kPixels = -40;
+  constexpr float kStep = 0.01f;
+  driver.Time(26);
+  driver.Select({"Hero"});
+  driver.Tool(CommandId::kMove);
+  driver.Constrain(AxisConstraint::kZ);
+  ASSERT_TRUE(Page().Spinner(kGravityBlendSpinner).IsEnabled());
+  const float start = master.Figure().legdistKey.dynamicsBlend;
+  const float dragged = start + kPixels * kStep;
+  ASSERT_GE(dragged, 0);
+  const std::string undo = driver.UndoName();
+  driver.Spin(138, "gravity-blend", kPixels);
+  EXPECT_NEAR(master.Figure().legdistKey.dynamicsBlend, dragged, 1e-5f);
+  EXPECT_EQ(driver.UndoName(), undo);
+
+  driver.Click(138, "set-key");
+  const LegDistPath& path = master.Figure().legdistPath;
+  ASSERT_TRUE(GraphHasFrame(path.graph, 26 * GetTicksPerFrame()));
+  EXPECT_NEAR(path.keys[GraphKeyIndexAtFrame(path.graph, 26 * GetTicksPerFrame())].dynamicsBlend,
+              dragged, 1e-5f);
+}
+
 TEST_F(KeyframingPage, AnchoringAFootTwiceLeavesItWhereItWas) {
   driver.Select({"Hero Left Foot"});
   driver.Time(20);
