@@ -384,7 +384,10 @@ void RandomUser::Mouse() {
 
 void RandomUser::Tracks() {
   area_ = Area::kTracks;
-  const std::string track = SomeNode();
+  // Mostly one that it shows; else any node, which it may not.
+  const std::vector<std::string> shown = driver_.TrackNames();
+  const std::string track =
+      shown.empty() || OneIn(8) ? SomeNode() : shown[Below(static_cast<int>(shown.size()))];
   if (track.empty()) return;
   switch (Below(5)) {
     case 0:
