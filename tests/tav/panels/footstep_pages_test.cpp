@@ -1,9 +1,12 @@
 #include "tav/panels/footstep_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "tav/master/footstep_selection.h"
 #include "tav/motion/footsteps/footstep_sequence.h"
+#include "tav/motion/limbs/foot_contact.h"
 #include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
@@ -81,6 +84,41 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
     const Matrix3 tm = TransformOf("Hero Left Foot");
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 3; ++column) ASSERT_TRUE(std::isfinite(tm[row][column]));
+    }
+  }
+}
+
+// The first stride of a series leaves the standing pair: one foot of it stays down, on its own
+// footstep, until the new one has landed, so that the figure walks off rather than hopping.
+TEST_F(FootstepPages, AWalkLaidAsASeriesStandsOnItsFootstepsAtEveryFrame) {
+  LaySeries(8);
+  driver.Click(148, "make-motion");
+  const FigureRecord& figure = master.Figure();
+  const float tolerance = figure.MinLegLength() / 100;
+  TimeValue first = 0, end = 0;
+  ASSERT_TRUE(FootTimeRange(steps, first, end));
+  for (TimeValue t = first; t < end; t += TicksPerFrame()) {
+    driver.Time(static_cast<float>(t / TicksPerFrame()));
+    TransformOf("Hero Left Foot");  // The figure is posed for the nodes at this time.
+    SCOPED_TRACE(testing::Message() << "at frame " << t / TicksPerFrame());
+    float lowestSole = std::numeric_limits<float>::max();
+    for (const LimbRecord& leg : figure.Legs()) {
+      LimbRecord posed = leg;
+      lowestSole = std::min(lowestSole, leg.end.endWorld.Origin().y - FootContactDepth(posed));
+    }
+    EXPECT_LT(lowestSole, tolerance) << "both feet are in the air";
+
+    for (int step = 0; step < steps.Count(); ++step) {
+      const FootstepInterval& contact = steps.Contact(step);
+      if (t < contact.time || contact.End() <= t) continue;
+      // However the foot has rolled, its ankle is where setting it down afresh would put it.
+      const LimbRecord& leg = figure.leg[steps[step].leg];
+      LimbRecord posed = leg;
+      Vec4 ankle, reference;
+      Pivot pivot;
+      FootGroundContact(posed, ankle, reference, pivot, t);
+      EXPECT_LT(Vec4Distance(leg.end.endWorld.Origin(), steps[step].loc + ankle), tolerance)
+          << "the foot has left footstep " << step;
     }
   }
 }
