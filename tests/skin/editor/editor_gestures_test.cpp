@@ -365,5 +365,33 @@ TEST_F(EditorTest, TheAddToolKeysTheSectionsOfTheProfileAtTheRadiusOfTheMouse) {
   EXPECT_NEAR(back.Radius(above), static_cast<float>(up) / g.unit, back.step);
 }
 
+// The insert tool makes a key of a ring point where it lies and selects it alone, as one step;
+// Ctrl or Alt on a selected key takes it out of the selection again.
+TEST_F(EditorTest, TheInsertToolKeysARingPointWhereItLies) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  int point = 0;
+  while (point < ring.PointCount() && ring.IsKey(point)) ++point;
+  ASSERT_LT(point, ring.PointCount());
+  const float radius = ring.Radius(point);
+  const std::vector<int> keys = KeysOf(ring);
+  driver.Click(204, "insert-key");
+  driver.Stroke("section", {editor.SectionPointPixel(point)});
+  EXPECT_TRUE(ring.IsKey(point));
+  EXPECT_NEAR(ring.Radius(point), radius, ring.step);
+  EXPECT_THAT(Bits(editor.points), ElementsAre(point));
+  EXPECT_EQ(KeysOf(ring).size(), keys.size() + 1);
+  driver.Undo();
+  EXPECT_EQ(KeysOf(*editor.CurrentSection()), keys);
+
+  driver.Click(204, "select");
+  const int first = KeysOf(*editor.CurrentSection()).front();
+  for (const ModifierKeys modifiers : {ModifierKeys{.ctrl = true}, ModifierKeys{.alt = true}}) {
+    editor.points.Set(first);
+    driver.Stroke("section", {editor.SectionPointPixel(first)}, modifiers);
+    EXPECT_EQ(editor.points.NumberSet(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vantor::carnelle
