@@ -1,5 +1,6 @@
 // Drags in the two views, each one undo step.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -391,6 +392,28 @@ TEST_F(EditorTest, TheInsertToolKeysARingPointWhereItLies) {
     driver.Stroke("section", {editor.SectionPointPixel(first)}, modifiers);
     EXPECT_EQ(editor.points.NumberSet(), 0);
   }
+}
+
+// Deleting keys leaves their points on the ring that the other keys make, as one step.
+TEST_F(EditorTest, DeletedKeysBecomePointsOfTheRingBetweenTheOthers) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  const std::vector<int> keys = KeysOf(ring);
+  ASSERT_GE(keys.size(), 3u);
+  const CrossSection before = ring;
+  editor.points.ClearAll();
+  editor.points.Set(keys[1]);
+  driver.Click(204, "delete-keys");
+  EXPECT_FALSE(ring.IsKey(keys[1]));
+  EXPECT_EQ(editor.points.NumberSet(), 0);
+  // Its radius now lies between those of the keys on each side.
+  const float low = std::min(ring.Radius(keys[0]), ring.Radius(keys[2]));
+  const float high = std::max(ring.Radius(keys[0]), ring.Radius(keys[2]));
+  EXPECT_GE(ring.Radius(keys[1]), low - ring.step);
+  EXPECT_LE(ring.Radius(keys[1]), high + ring.step);
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kPointEdit));
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
 }
 
 }  // namespace

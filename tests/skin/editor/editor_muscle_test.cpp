@@ -7,6 +7,7 @@
 
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/angles.h"
+#include "skin/resources/strings.h"
 #include "tests/skin/editor/editor_fixture.h"
 
 namespace vantor::carnelle {
@@ -279,6 +280,24 @@ TEST_F(MuscleEditorTest, PickingALinkAtTheObjectLevelWithABoneSelectedIsExplaine
   EXPECT_FALSE(editor.musclePicking);
   EXPECT_FALSE(driver.DialogNamed("mode").Button(1075).IsChecked());
   EXPECT_TRUE(driver.DialogNamed(204).Button(1028).IsEnabled());
+}
+
+// In muscle mode the section button deletes the chosen muscle sections, as one step.
+TEST_F(MuscleEditorTest, ChosenMuscleSectionsAreDeletedAndUndone) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const std::vector<MuscleSection> before = skin->LinkAt(2)->muscle.sections;
+  ASSERT_GE(before.size(), 2u);
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(0);
+  driver.Click(204, "delete-sections");
+  const std::vector<MuscleSection>& after = skin->LinkAt(2)->muscle.sections;
+  ASSERT_EQ(after.size(), before.size() - 1);
+  EXPECT_EQ(after.front().position, before[1].position);
+  EXPECT_EQ(editor.CurrentMuscleSection(), &after.back());
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kDeleteSections));
+  driver.Undo();
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections.size(), before.size());
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections.front().position, before.front().position);
 }
 
 }  // namespace
