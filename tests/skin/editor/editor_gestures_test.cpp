@@ -338,8 +338,8 @@ TEST_F(EditorTest, TheAddToolKeysTheSectionsOfTheProfileAtTheRadiusOfTheMouse) {
   };
   const int below = pointAt(90), above = pointAt(270);
   const int down = Rnd(1.5f * g.unit), up = Rnd(0.8f * g.unit);
-  // Radii are kept in steps of the section's range.
 
+  // Radii are kept in steps of the section's range, so each lies within a step of the mouse's.
   driver.Stroke("profile", {{g.X(sections[1].position, false), g.centreY + down}});
   EXPECT_EQ(editor.CurrentSection(), &sections[1]);
   EXPECT_TRUE(sections[1].IsKey(below));
