@@ -246,6 +246,30 @@ TEST_F(FootstepPages, TheChosenFootAndWidthShapeTheSeries) {
   theFootstepEditState.NextStepLeg = nextLeg;
 }
 
+// A run laid without alternating feet goes on with the same foot, straight ahead.
+TEST_F(FootstepPages, ARunWithoutAlternatingStaysOnOneFoot) {
+  const GaitSettings before = theGaitSettings;
+  const int nextLeg = theFootstepEditState.NextStepLeg;
+  driver.Click(150, "run");
+  driver.WhenWaiting([&] {
+    Dialog& dialog = driver.DialogNamed(204);
+    driver.Set(204, "count", 5);
+    if (dialog.Button(1124).IsChecked()) driver.Click(204, "alternate");
+    driver.Click(204, "ok");
+  });
+  driver.Click(150, "several");
+  ASSERT_EQ(steps.Count(), 5);
+  const float stride = theGaitSettings.params.run.start.length;
+  for (int i = 3; i < steps.Count(); ++i) {
+    EXPECT_EQ(steps[i].leg, steps[2].leg) << i;
+    const auto [along, across] = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir);
+    EXPECT_NEAR(along, stride, 1e-3f * stride) << i;
+    EXPECT_NEAR(across, 0, 1e-3f * stride) << i;
+  }
+  theGaitSettings = before;
+  theFootstepEditState.NextStepLeg = nextLeg;
+}
+
 TEST_F(FootstepPages, CancellingTheDialogPutsBackWhatWasChanged) {
   const GaitSettings before = theGaitSettings;
   const int nextLeg = theFootstepEditState.NextStepLeg;
