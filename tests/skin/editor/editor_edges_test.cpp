@@ -141,5 +141,66 @@ TEST_F(EditorTest, ABoxSelectsTheKeysAndSectionsInsideItAndAltTakesThemOut) {
   EXPECT_EQ(editor.partnerSections.NumberSet(), 0);
 }
 
+// A click on a section's marker in the profile view chooses it alone, Ctrl adds or takes away,
+// Shift leaves a chosen one as it is, and Alt takes it away; with none left, the link's last
+// section is chosen.
+TEST_F(EditorTest, ClicksOnTheProfilesMarkersChooseSectionsByTheirKeys) {
+  CrossSectionEditor& editor = OpenOnAMiddleRowOf44Points();
+  driver.Click(204, "select");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const auto clickRow = [&](float u, ModifierKeys keys) {
+    driver.Stroke("profile", {{g.X(u, false), g.centreY}}, keys);
+  };
+  const auto chosen = [&] {
+    std::vector<int> rows;
+    for (int row = 0; row < editor.linkSections.Size(); ++row)
+      if (editor.linkSections[row]) rows.push_back(row);
+    return rows;
+  };
+  struct Click {
+    float u;
+    ModifierKeys keys;
+    std::vector<int> rows;
+    int current;
+  };
+  for (const auto& [u, keys, rows, current] : {Click{1.0f, {}, {2}, 2},
+                                               {0.5f, {.ctrl = true}, {1, 2}, 1},
+                                               {1.0f, {.ctrl = true}, {1}, 1},
+                                               {0.5f, {.shift = true}, {1}, 1},
+                                               {0.5f, {.alt = true}, {2}, 2}}) {
+    clickRow(u, keys);
+    EXPECT_EQ(chosen(), rows) << u;
+    EXPECT_EQ(editor.currentIndex, current) << u;
+  }
+  EXPECT_EQ(editor.partnerSections.NumberSet(), 0);
+  EXPECT_EQ(theHold.Depth(), 0);
+}
+
+// A box in the profile view: Alt takes out what it holds; with two groups shown, the sections of
+// the second cannot be told from those of the first, and the last of the first alone stays chosen.
+TEST_F(EditorTest, AProfileBoxAcrossTwoGroupsKeepsTheLastSectionOfTheFirst) {
+  CrossSectionEditor& editor = OpenOnAMiddleRowOf44Points();
+  driver.Click(204, "select");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const auto box = [&](float from, float to, ModifierKeys keys) {
+    const IPoint2 start{g.X(from, false) - 3, 2};
+    driver.Stroke("profile",
+                  {start, {start.x + 8, start.y + 8}, {g.X(to, false) + 3, 2 * g.centreY - 2}},
+                  keys);
+  };
+  editor.linkSections.SetAll();
+  box(0.3f, 0.7f, {.alt = true});
+  EXPECT_FALSE(editor.linkSections[1]);
+  EXPECT_TRUE(editor.linkSections[2]);
+
+  driver.Click(204, "move");
+  driver.Click(204, "new-group");
+  editor.groups.SetAll();
+  box(0.3f, 1.0f, {});
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[2]);
+  EXPECT_EQ(editor.partnerSections.NumberSet(), 0);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

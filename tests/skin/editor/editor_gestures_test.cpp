@@ -1,5 +1,6 @@
 // Drags in the two views, each one undo step.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -337,8 +338,8 @@ TEST_F(EditorTest, TheAddToolKeysTheSectionsOfTheProfileAtTheRadiusOfTheMouse) {
   };
   const int below = pointAt(90), above = pointAt(270);
   const int down = Rnd(1.5f * g.unit), up = Rnd(0.8f * g.unit);
-  // Radii are kept in steps of the section's range.
 
+  // Radii are kept in steps of the section's range, so each lies within a step of the mouse's.
   driver.Stroke("profile", {{g.X(sections[1].position, false), g.centreY + down}});
   EXPECT_EQ(editor.CurrentSection(), &sections[1]);
   EXPECT_TRUE(sections[1].IsKey(below));
@@ -363,6 +364,56 @@ TEST_F(EditorTest, TheAddToolKeysTheSectionsOfTheProfileAtTheRadiusOfTheMouse) {
   const CrossSection& back =
       skin->LinkAt(2)->sections[kFirstList].groups[editor.currentGroup].sections[2];
   EXPECT_NEAR(back.Radius(above), static_cast<float>(up) / g.unit, back.step);
+}
+
+// The insert tool makes a key of a ring point where it lies and selects it alone, as one step;
+// Ctrl or Alt on a selected key takes it out of the selection again.
+TEST_F(EditorTest, TheInsertToolKeysARingPointWhereItLies) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  int point = 0;
+  while (point < ring.PointCount() && ring.IsKey(point)) ++point;
+  ASSERT_LT(point, ring.PointCount());
+  const float radius = ring.Radius(point);
+  const std::vector<int> keys = KeysOf(ring);
+  driver.Click(204, "insert-key");
+  driver.Stroke("section", {editor.SectionPointPixel(point)});
+  EXPECT_TRUE(ring.IsKey(point));
+  EXPECT_NEAR(ring.Radius(point), radius, ring.step);
+  EXPECT_THAT(Bits(editor.points), ElementsAre(point));
+  EXPECT_EQ(KeysOf(ring).size(), keys.size() + 1);
+  driver.Undo();
+  EXPECT_EQ(KeysOf(*editor.CurrentSection()), keys);
+
+  driver.Click(204, "select");
+  const int first = KeysOf(*editor.CurrentSection()).front();
+  for (const ModifierKeys modifiers : {ModifierKeys{.ctrl = true}, ModifierKeys{.alt = true}}) {
+    editor.points.Set(first);
+    driver.Stroke("section", {editor.SectionPointPixel(first)}, modifiers);
+    EXPECT_EQ(editor.points.NumberSet(), 0);
+  }
+}
+
+// Deleting keys leaves their points on the ring that the other keys make, as one step.
+TEST_F(EditorTest, DeletedKeysBecomePointsOfTheRingBetweenTheOthers) {
+  CrossSectionEditor& editor = OpenOn(2);
+  CrossSection& ring = *editor.CurrentSection();
+  const std::vector<int> keys = KeysOf(ring);
+  ASSERT_GE(keys.size(), 3u);
+  const CrossSection before = ring;
+  editor.points.ClearAll();
+  editor.points.Set(keys[1]);
+  driver.Click(204, "delete-keys");
+  EXPECT_FALSE(ring.IsKey(keys[1]));
+  EXPECT_EQ(editor.points.NumberSet(), 0);
+  // Its radius now lies between those of the keys on each side.
+  const float low = std::min(ring.Radius(keys[0]), ring.Radius(keys[2]));
+  const float high = std::max(ring.Radius(keys[0]), ring.Radius(keys[2]));
+  EXPECT_GE(ring.Radius(keys[1]), low - ring.step);
+  EXPECT_LE(ring.Radius(keys[1]), high + ring.step);
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kPointEdit));
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
 }
 
 }  // namespace

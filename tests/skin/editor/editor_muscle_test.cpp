@@ -7,6 +7,7 @@
 
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/angles.h"
+#include "skin/resources/strings.h"
 #include "tests/skin/editor/editor_fixture.h"
 
 namespace vantor::carnelle {
@@ -239,6 +240,64 @@ TEST_F(MuscleEditorTest, DraggedPanelSpinnersSetTheSelectedTargets) {
     }
   }
   EXPECT_EQ(driver.UndoName(), undo);
+}
+
+// A box round muscle sections in the profile chooses the first that it catches, alone; with Alt it
+// takes out what it holds.
+TEST_F(MuscleEditorTest, AProfileBoxChoosesOneMuscleSection) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const std::vector<MuscleSection>& sections = skin->LinkAt(2)->muscle.sections;
+  ASSERT_GE(sections.size(), 2u);
+  driver.Click(204, "select");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const IPoint2 start{g.left + 1, 2};
+  const IPoint2 end{g.X(1.0f, false) - 1, 2 * g.centreY - 2};
+  driver.Stroke("profile", {start, {start.x + 8, start.y + 8}, end});
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[0]);
+  EXPECT_EQ(editor.CurrentMuscleSection(), &sections[0]);
+  editor.linkSections.SetAll();
+  driver.Stroke("profile", {start, {start.x + 8, start.y + 8}, end}, {.alt = true});
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_EQ(editor.CurrentMuscleSection(), &sections.back());
+}
+
+// Picking a target link needs the Links level or the skin alone selected; otherwise a message says
+// so and the button comes up again.
+TEST_F(MuscleEditorTest, PickingALinkAtTheObjectLevelWithABoneSelectedIsExplained) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  driver.Level(0);
+  driver.Select({"skin", "lower"});
+  ASSERT_EQ(OpenEditor(), &editor);
+  bool explained = false;
+  driver.WhenWaiting([&] {
+    explained = driver.FindDialog(181) != nullptr;
+    driver.Click(181, "ok");
+  });
+  driver.Click("mode", "pick-link");
+  EXPECT_TRUE(explained);
+  EXPECT_FALSE(editor.musclePicking);
+  EXPECT_FALSE(driver.DialogNamed("mode").Button(1075).IsChecked());
+  EXPECT_TRUE(driver.DialogNamed(204).Button(1028).IsEnabled());
+}
+
+// In muscle mode the section button deletes the chosen muscle sections, as one step.
+TEST_F(MuscleEditorTest, ChosenMuscleSectionsAreDeletedAndUndone) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const std::vector<MuscleSection> before = skin->LinkAt(2)->muscle.sections;
+  ASSERT_GE(before.size(), 2u);
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(0);
+  driver.Click(204, "delete-sections");
+  const std::vector<MuscleSection>& after = skin->LinkAt(2)->muscle.sections;
+  ASSERT_EQ(after.size(), before.size() - 1);
+  EXPECT_EQ(after.front().position, before[1].position);
+  EXPECT_EQ(editor.CurrentMuscleSection(), &after.back());
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kDeleteSections));
+  driver.Undo();
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections.size(), before.size());
+  EXPECT_EQ(skin->LinkAt(2)->muscle.sections.front().position, before.front().position);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "skin/deform/links/link_tree.h"
+#include "skin/deform/math/angles.h"
 #include "tests/skin/editor/editor_fixture.h"
 
 namespace vantor::carnelle {
@@ -124,7 +125,7 @@ TEST_F(EditorTest, DraggedPanelSpinnersSetTheSelectedGroupsAndSections) {
   const float angle = start.angle + 20;
   for (const BulgeAngle& bulge : bulges()) {
     EXPECT_EQ(bulge.angle, angle);
-    EXPECT_NEAR(bulge.cosHalf, std::cos(angle / 2 * 3.14159265f / 180), 1e-6f);
+    EXPECT_NEAR(bulge.cosHalf, std::cos(angle / 2 * kRadiansPerDegree), 1e-6f);
     EXPECT_NEAR(bulge.inverse, 1 / (1 - bulge.cosHalf), 1e-5f);
     EXPECT_NEAR(bulge.exponent, start.exponent + 10 * 0.1f, 1e-5f);
     EXPECT_NEAR(bulge.strength, start.strength + 30 * 0.01f * start.strength, 1e-5f);

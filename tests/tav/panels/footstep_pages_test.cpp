@@ -268,18 +268,75 @@ TEST_F(FootstepPages, ASeriesBeyondTheEndOfTimeIsRefusedWithTheFirstThatDoesNotF
   EXPECT_TRUE(steps.Empty());
 }
 
-TEST_F(FootstepPages, CancellingTheDialogPutsBackWhatWasChanged) {
+// The first footstep goes on the foot chosen in the dialog, and the feet are put as far apart as
+// the width's share of the hips says.
+TEST_F(FootstepPages, TheChosenFootAndWidthShapeTheSeries) {
   const GaitSettings before = theGaitSettings;
+  const int nextLeg = theFootstepEditState.NextStepLeg;
+  constexpr float kWidthFactor = 0.5f;
   driver.WhenWaiting([&] {
-    driver.Set(204, "count", 12);
-    driver.Set(204, "period", 20);
-    driver.Click(204, "cancel");
+    driver.Set(204, "count", 4);
+    driver.Click(204, "left-first");
+    driver.Set(204, "width-factor", kWidthFactor);
+    const float hips = 2 * master.Figure().pelvisSize[kHipHalfWidth];
+    EXPECT_NEAR(driver.DialogNamed(204).Spinner(1127).Value(), kWidthFactor * hips, 1e-4f * hips);
+    driver.Click(204, "ok");
   });
   driver.Click(150, "several");
-  EXPECT_EQ(steps.Count(), 0);
-  EXPECT_EQ(theGaitSettings.params.walk.stepCount, before.params.walk.stepCount);
-  EXPECT_EQ(theGaitSettings.params.walk.start.period, before.params.walk.start.period);
-  EXPECT_EQ(theGaitSettings.GaitTimings, before.GaitTimings);
+  ASSERT_EQ(steps.Count(), 4);
+  EXPECT_EQ(steps[0].leg, kLeft);
+  const float width = kWidthFactor * 2 * master.Figure().pelvisSize[kHipHalfWidth];
+  for (int i = 1; i < steps.Count(); ++i) {
+    EXPECT_NE(steps[i].leg, steps[i - 1].leg) << i;
+    const float across = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir).second;
+    EXPECT_NEAR(std::abs(across), width, 1e-3f * width) << i;
+  }
+  theGaitSettings = before;
+  theFootstepEditState.NextStepLeg = nextLeg;
+}
+
+// A run laid without alternating feet goes on with the same foot, straight ahead.
+TEST_F(FootstepPages, ARunWithoutAlternatingStaysOnOneFoot) {
+  const GaitSettings before = theGaitSettings;
+  const int nextLeg = theFootstepEditState.NextStepLeg;
+  driver.Click(150, "run");
+  driver.WhenWaiting([&] {
+    Dialog& dialog = driver.DialogNamed(204);
+    driver.Set(204, "count", 5);
+    if (dialog.Button(1124).IsChecked()) driver.Click(204, "alternate");
+    driver.Click(204, "ok");
+  });
+  driver.Click(150, "several");
+  ASSERT_EQ(steps.Count(), 5);
+  const float stride = theGaitSettings.params.run.start.length;
+  for (int i = 3; i < steps.Count(); ++i) {
+    EXPECT_EQ(steps[i].leg, steps[2].leg) << i;
+    const auto [along, across] = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir);
+    EXPECT_NEAR(along, stride, 1e-3f * stride) << i;
+    EXPECT_NEAR(across, 0, 1e-3f * stride) << i;
+  }
+  theGaitSettings = before;
+  theFootstepEditState.NextStepLeg = nextLeg;
+}
+
+TEST_F(FootstepPages, CancellingTheDialogPutsBackWhatWasChanged) {
+  const GaitSettings before = theGaitSettings;
+  const int nextLeg = theFootstepEditState.NextStepLeg;
+  // By its button, and by its close box.
+  for (const bool byButton : {true, false}) {
+    driver.WhenWaiting([&] {
+      driver.Set(204, "count", 12);
+      driver.Set(204, "period", 20);
+      driver.Click(204, nextLeg == kLeft ? "right-first" : "left-first");
+      byButton ? driver.Click(204, "cancel") : driver.CloseDialog(204);
+    });
+    driver.Click(150, "several");
+    EXPECT_EQ(steps.Count(), 0);
+    EXPECT_EQ(theGaitSettings.params.walk.stepCount, before.params.walk.stepCount);
+    EXPECT_EQ(theGaitSettings.params.walk.start.period, before.params.walk.start.period);
+    EXPECT_EQ(theGaitSettings.GaitTimings, before.GaitTimings);
+    EXPECT_EQ(theFootstepEditState.NextStepLeg, nextLeg) << byButton;
+  }
 }
 
 TEST_F(FootstepPages, ThePagesAndTheWalkLookRight) {

@@ -14,6 +14,8 @@ using app::View;
 using enum BodyPart;
 
 constexpr int kBlendSpinner = 1096;
+constexpr int kBodySpaceRadio = 1097;
+constexpr int kObjectSpaceRadio = 1100;
 constexpr float kPropSize = 8;
 
 class KeyframingPage : public FigureTest {
@@ -101,6 +103,22 @@ TEST_F(KeyframingPage, TheDraggedGravityBlendGoesIntoTheNextVerticalKey) {
   ASSERT_TRUE(GraphHasFrame(path.graph, 26 * GetTicksPerFrame()));
   EXPECT_NEAR(path.keys[GraphKeyIndexAtFrame(path.graph, 26 * GetTicksPerFrame())].dynamicsBlend,
               dragged, 1e-5f);
+}
+
+// The two radios choose the space of the shown limb's key, and show it again when it comes back.
+TEST_F(KeyframingPage, TheSpaceRadiosSetTheShownLimbsKey) {
+  driver.Select({"Hero Left Hand"});
+  const LimbRecord& arm = master.Figure().arm[kLeft];
+  for (const auto& [radio, space] :
+       {std::pair{"object-space", EndLock::kObject}, {"body-space", EndLock::kBody}}) {
+    driver.Click(138, radio);
+    EXPECT_EQ(arm.curpos.endLock, space) << radio;
+  }
+  driver.Click(138, "object-space");
+  driver.Select({"Hero Right Hand"});
+  driver.Select({"Hero Left Hand"});
+  EXPECT_TRUE(Page().Button(kObjectSpaceRadio).IsChecked());
+  EXPECT_FALSE(Page().Button(kBodySpaceRadio).IsChecked());
 }
 
 TEST_F(KeyframingPage, AnchoringAFootTwiceLeavesItWhereItWas) {
