@@ -8,6 +8,9 @@
 namespace vantor::tav {
 namespace {
 
+/// A foot stays down two frames at least.
+constexpr TimeValue kShortestContactFrames = 2;
+
 template <class Predicate>
 int CountLeading(const LegScore& score, Predicate holds) {
   return static_cast<int>(std::ranges::partition_point(score, holds) - score.begin());
@@ -33,7 +36,7 @@ bool LegScoreValid(const LegScore& score) {
   const TimeValue frame = TicksPerFrame();
   TimeValue earliest = 0;
   for (const FootstepInterval& contact : score) {
-    if (contact.time < earliest || contact.dur < 2 * frame) return false;
+    if (contact.time < earliest || contact.dur < kShortestContactFrames * frame) return false;
     earliest = contact.End() + frame - 1;
   }
   return true;

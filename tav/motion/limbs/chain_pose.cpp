@@ -14,6 +14,11 @@ struct Turns {
 
 constexpr Turns kEvenly{1, 1, 1};
 
+// What each link takes of the chain's whole bend: at rest, before a spine's own shares, and when
+// the bend is spread, however many links there are.
+constexpr Turns kRestShare{0.125f, 0.5f, 0.25f};
+constexpr Turns kSpreadShare{0.25f, 0.25f, 0.25f};
+
 // A back bends mostly at its root, and sways in an S. Shares of each turn, from the root up.
 constexpr int kSpineLinks = 4;
 constexpr std::array<Turns, kSpineLinks> kEditShares{
@@ -69,7 +74,7 @@ void ChainOffsetValues(ChainRecord& chain, float aboutZ, float aboutX, float abo
 }
 
 void ChainDefaultPose(ChainRecord& chain) {
-  const Turns each = TotalBend(chain) * Turns{0.125f, 0.5f, 0.25f};
+  const Turns each = TotalBend(chain) * kRestShare;
   const int links = ChainLinkCount(chain);
   for (int link = 0; link < links; ++link) {
     SetTurns(chain.values, link, links == kSpineLinks ? each * kPoseShares[link] : each);
@@ -77,7 +82,7 @@ void ChainDefaultPose(ChainRecord& chain) {
 }
 
 void ChainSpreadBend(ChainRecord& chain) {
-  const Turns each = TotalBend(chain) * Turns{0.25f, 0.25f, 0.25f};
+  const Turns each = TotalBend(chain) * kSpreadShare;
   for (int link = 0; link < ChainLinkCount(chain); ++link) SetTurns(chain.values, link, each);
 }
 

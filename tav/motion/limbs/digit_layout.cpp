@@ -90,9 +90,13 @@ void LimbEndRebuildFoot(LimbEnd& end, int side) {
 }
 
 float FingerLinkLength(int finger, int count) {
-  return 5.0f + std::min(finger, count - 1 - finger);
+  constexpr float kOuterFingerLink = 5;  // A link longer for each finger further in.
+  return kOuterFingerLink + std::min(finger, count - 1 - finger);
 }
 
-float ToeLinkLength(int toe) { return 3 + 0.2f * toe; }
+float ToeLinkLength(int toe) {
+  constexpr float kFirstToeLink = 3, kToeLinkGrowth = 0.2f;
+  return kFirstToeLink + kToeLinkGrowth * toe;
+}
 
 }  // namespace vantor::tav

@@ -1,4 +1,5 @@
-// Further forms of the matrix operations: copies, transposes, column vectors, Mat3 and printing.
+// Further forms of the matrix operations: copies, transposes, arrays of points, column vectors,
+// Mat3 and printing.
 //
 // The figure itself needs none of what is in this folder; it completes the library for other
 // callers. An output may be one of the inputs.

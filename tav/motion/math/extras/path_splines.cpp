@@ -41,7 +41,8 @@ std::optional<Vec4> FirstChord(std::span<const Vec4> keys, int count, double u, 
 Vec4 Tangent(std::span<const Vec4> keys, int count, double u) {
   constexpr double kStep = 0.05;
   if (const auto ahead = FirstChord(keys, count, u, kStep, kTiny)) return *ahead;
-  if (const auto behind = FirstChord(keys, count, u, -kStep, 10 * kTiny)) return -*behind;
+  constexpr double kShortestChordBehind = 10 * kTiny;  // Looking back, a longer chord.
+  if (const auto behind = FirstChord(keys, count, u, -kStep, kShortestChordBehind)) return -*behind;
   std::printf("ERROR: IN spline_orient: THERE IS NO TANGENT TO SPLINE\n");
   return {};
 }

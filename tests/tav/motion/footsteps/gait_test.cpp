@@ -61,6 +61,12 @@ TEST(FootstepDump, ListsTheFootstepsBothScoresAndEachFieldOfATransition) {
   EXPECT_THAT(dump, HasSubstr("trans[1].start        =  2400\n"));
   EXPECT_THAT(dump, HasSubstr("trans[1].period       =  960\n"));
   EXPECT_THAT(dump, HasSubstr("trans[1].code         =  3\n"));
+
+  // The states that are only named have names too, and what is no state or code has none.
+  EXPECT_STREQ(FootStateName(FootState::kWalk), "walk ");
+  EXPECT_STREQ(FootStateName(FootState::kStill), "still");
+  EXPECT_STREQ(FootStateName(static_cast<FootState>(9)), "");
+  EXPECT_STREQ(SupportCodeName(static_cast<SupportCode>(9)), "");
 }
 
 TEST(Gait, PhasesSayWhichFeetAreDownAtEveryFrame) {
