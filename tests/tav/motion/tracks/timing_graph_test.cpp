@@ -134,6 +134,10 @@ TEST(GraphRanges, SpliceKeepsWhatPrecedesTheTimeAndShiftsTheRest) {
     EXPECT_EQ(FramesOf(dst), frames) << time;
     for (int i = 0; i < dst.Count(); ++i) EXPECT_EQ(dst.U(i), i) << time;
   }
+  // A first point at or after the time would leave the graph out of time order.
+  TimingGraph later = GraphAt({500, 900});
+  SpliceGraphAt(GraphAt({0, 80}), later, 100);
+  EXPECT_THAT(FramesOf(later), ElementsAre(100, 180));
 }
 
 // The anchor's base goes by a second name, the setter's "aux".
