@@ -88,10 +88,6 @@ void KeyedTransform::Change(State state) {
   HoldValue(exchange(state), exchange);
 }
 
-int KeyedTransform::KeyCount() const {
-  return IsAnimated() ? static_cast<int>(state_.keys.size()) : 0;
-}
-
 std::optional<TimeValue> KeyedTransform::NextKeyTime(TimeValue t, KeyDirection direction) const {
   const auto& keys = state_.keys;
   if (!IsAnimated()) return std::nullopt;

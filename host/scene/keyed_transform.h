@@ -27,7 +27,6 @@ class KeyedTransform final : public Control {
   void SetValue(TimeValue t, const Matrix3& world, const Matrix3& parent);
 
   bool IsAnimated() const override { return state_.keys.size() > 1; }
-  int KeyCount() const override;
   bool IsKeyAt(TimeValue t) const override { return IsAnimated() && state_.keys.contains(t); }
   std::optional<TimeValue> NextKeyTime(TimeValue t, KeyDirection direction) const override;
   int CollectKeyTimes(std::vector<TimeValue>& times, Interval span) const override;

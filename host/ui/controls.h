@@ -74,10 +74,8 @@ class TextControl : public DialogControl {
 /// A list in which any number of rows can be selected. It scrolls sideways as far as it has to.
 class ListControl : public DialogControl {
  public:
-  virtual void Clear() = 0;
   virtual void Add(std::string_view text, int data) = 0;
   virtual int Count() const = 0;
-  virtual std::string TextAt(int row) const = 0;
   virtual void SelectAll(bool selected) = 0;
   /// The data of the selected rows, from the top down.
   virtual std::vector<int> SelectedData() const = 0;

@@ -40,8 +40,6 @@ class Dialog {
   /// and tool-bar buttons are found like any other button.
   virtual SpinnerControl* FindSpinner(int id) = 0;
   virtual ButtonControl* FindButton(int id) = 0;
-  virtual TextControl* FindText(int id) = 0;
-  virtual ListControl* FindList(int id) = 0;
   virtual ComboControl* FindCombo(int id) = 0;
 
   /// For controls that the form is known to have. A missing one is a failed assertion, and what is

@@ -116,10 +116,4 @@ void BodyTrackController::AddKey(TimeValue source, TimeValue t) {
   for (const BodyPart track : TracksOf(thePanelState.BodySubTrack)) Slave(track).AddKey(source, t);
 }
 
-void BodyTrackController::SetCurrentKey(int index) {
-  Slave(BodyPart::kTurning).SetCurrentKey(index);
-}
-
-int BodyTrackController::GetCurrentKey() const { return Slave(BodyPart::kTurning).GetCurrentKey(); }
-
 }  // namespace vantor::tav

@@ -26,7 +26,6 @@ class BodyTrackController final : public FigureController {
                       SlaveTrackController& horizontal, SlaveTrackController& turning);
 
   std::string ClassNameText() const override { return kClassName; }
-  std::string ClassDisplayName() const override { return "Body"; }
   Class_ID ClassID() const override { return kBodyControllerClassId; }
   ReferenceTarget* Clone(RemapDir& remap) override;
   IOResult Load(ILoad& load) override;
@@ -45,6 +44,11 @@ class BodyTrackController final : public FigureController {
 
   std::optional<TimeValue> NextKeyTime(TimeValue t, KeyDirection direction) const override;
   void AddKey(TimeValue source, TimeValue t) override;
+
+  // ---- Asked by nothing in the program: spare_operations.cpp ----
+
+  std::string ClassDisplayName() const override;
+  /// The current key is the Turning track's.
   void SetCurrentKey(int index) override;
   int GetCurrentKey() const override;
 

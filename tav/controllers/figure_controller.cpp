@@ -22,11 +22,6 @@ class LoadCheck final : public PostLoadCallback {
 
 }  // namespace
 
-Animatable* FigureController::GetInterface(InterfaceId id) {
-  if (id == InterfaceId::kControl) return this;
-  return id == InterfaceId::kMaster ? master_ : nullptr;
-}
-
 void FigureController::OpenEditPanels(Interface& host, OpenReason reason, Animatable* previous) {
   if (HasFigure()) master_->OpenEditPanels(host, reason, previous);
 }

@@ -16,6 +16,7 @@ class FigureController : public Control {
   /// Null only until the host has restored the references of a loaded controller.
   FigureMaster* GetMaster() const { return master_; }
 
+  /// The controller itself, or its master. Asked by nothing in the program: spare_operations.cpp.
   Animatable* GetInterface(InterfaceId id) override;
   void OpenEditPanels(Interface& host, OpenReason reason, Animatable* previous) override;
   void CloseEditPanels(Interface& host, ClosePages pages, Animatable* next) override;

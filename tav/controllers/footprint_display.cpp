@@ -74,9 +74,8 @@ void FootstepTrackController::DisplayInViewport(TimeValue, Node&, Viewport& view
     return (steps.keyed[step] ? kKeyedColors : kUnkeyedColors)[steps[step].leg];
   });
   if (!master_->footstepPaste) return;
-  const FootstepSequence& pasted = StepPasteFigure.steps;
-  DrawFootprints(viewport.Graphics(), *master_, pasted,
-                 [&](int step) { return kUnkeyedColors[pasted[step].leg]; });
+  DrawFootprints(viewport.Graphics(), *master_, StepPasteFigure.steps,
+                 [](int step) { return kUnkeyedColors[StepPasteFigure.steps[step].leg]; });
 }
 
 Box3 FootstepTrackController::ViewportBoundBox(TimeValue, Node&, Viewport& viewport) {

@@ -26,24 +26,12 @@ std::string FootstepTrackController::ClassNameText() const {
   return LoadResString(StringId::kFootsteps);
 }
 
-std::string FootstepTrackController::ClassDisplayName() const {
-  return master_ ? master_->MakePartName(BodyPart::kFootsteps, 0) : std::string();
-}
-
 ReferenceTarget* FootstepTrackController::Clone(RemapDir& remap) {
   auto* clone = new FootstepTrackController;
   clone->trackOptions.labelMode = StepLabels::kDurations;
   clone->editedSteps_ = editedSteps_;
   CloneMasterInto(*clone, remap);
   return clone;
-}
-
-void FootstepTrackController::CopyFrom(Control& other) {
-  const auto* source = dynamic_cast<const FootstepTrackController*>(&other);
-  if (!source) return;
-  ReplaceReference(kMasterSlot, source->master_);
-  trackOptions.spanMode = source->trackOptions.spanMode;
-  moved_ = timingEdited_ = false;
 }
 
 IOResult FootstepTrackController::Save(ISave& save) {

@@ -45,10 +45,8 @@ class FootstepTrackController final : public FigureController, public FootstepDe
   // ---- The controller: footstep_controller.cpp ----
 
   std::string ClassNameText() const override;
-  std::string ClassDisplayName() const override;
   Class_ID ClassID() const override { return kFootstepControllerClassId; }
   ReferenceTarget* Clone(RemapDir& remap) override;
-  void CopyFrom(Control& other) override;
   IOResult Save(ISave& save) override;
   IOResult Load(ILoad& load) override;
 
@@ -82,17 +80,14 @@ class FootstepTrackController final : public FigureController, public FootstepDe
 
   static constexpr int kTrackRows = 4;
 
-  bool IsAnimated() const override { return true; }
   int TrackHeight() const override { return kTrackRows; }
   TrackParams TrackParamsKind() const override { return TrackParams::kWholeTrack; }
   void EditTrackParams() override;
 
   int KeyCount() const override;
-  TimeValue KeyTime(int index) const override;
   std::optional<TimeValue> NextKeyTime(TimeValue t, KeyDirection direction) const override;
   int SelectedKeyCount() const override;
   void SetCurrentKey(int index) override;
-  int GetCurrentKey() const override { return currentKey_; }
   Interval GetTimeRange(KeyScope scope) const override;
   void SetTrackRange(Interval range, RangeSource source) override;
 
@@ -112,6 +107,16 @@ class FootstepTrackController final : public FigureController, public FootstepDe
   }
 
   FootstepTrackOptions trackOptions;
+
+  // ---- Asked by nothing in the program: spare_operations.cpp, and in tav/trackview ----
+
+  std::string ClassDisplayName() const override;
+  /// Takes the master and the flight mode of another footsteps controller.
+  void CopyFrom(Control& other) override;
+  bool IsAnimated() const override;
+  int GetCurrentKey() const override;
+  /// Footstep `index`'s touch-down, or its lift-off while only that is selected.
+  TimeValue KeyTime(int index) const override;
 
  private:
   /// The figure's own footsteps.

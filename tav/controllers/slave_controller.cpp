@@ -27,10 +27,6 @@ std::string SlaveTrackController::ClassNameText() const {
   return LoadResString(StringId::kSlaveControllerClassName);
 }
 
-std::string SlaveTrackController::ClassDisplayName() const {
-  return master_ ? master_->MakePartName(part_, link_) : std::string();
-}
-
 ReferenceTarget* SlaveTrackController::Clone(RemapDir& remap) {
   auto* clone = new SlaveTrackController;
   clone->part_ = part_;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,6 @@ class SlaveTrackController final : public FigureController {
   // ---- The controller: slave_controller.cpp ----
 
   std::string ClassNameText() const override;
-  std::string ClassDisplayName() const override;
   Class_ID ClassID() const override { return kSlaveControllerClassId; }
   ReferenceTarget* Clone(RemapDir& remap) override;
   IOResult Save(ISave& save) override;
@@ -55,20 +55,14 @@ class SlaveTrackController final : public FigureController {
 
   /// A part has one row in the track view: that of its first link, or of the limb that it ends.
   bool SecondaryTrack() const override;
-  bool IsAnimated() const override { return !SecondaryTrack(); }
 
   int KeyCount() const override;
-  TimeValue KeyTime(int index) const override;
   int KeyIndexAtTime(TimeValue t) const override;
-  /// Never in figure mode.
-  bool IsKeyAt(TimeValue t) const override;
   /// Wraps round at both ends.
   std::optional<TimeValue> NextKeyTime(TimeValue t, KeyDirection direction) const override;
   int CollectKeyTimes(std::vector<TimeValue>& times, Interval span) const override;
-  int CollectKeySelection(BitArray& selection, Interval span) override;
   int SelectedKeyCount() const override;
   void SetCurrentKey(int index) override;
-  int GetCurrentKey() const override { return currentKey_; }
 
   void AddKey(TimeValue source, TimeValue t) override;
   void AddKeyAtTime(TimeValue t) override;
@@ -103,11 +97,23 @@ class SlaveTrackController final : public FigureController {
   bool CanPasteTrack(const TrackClipBase& clip, Interval span) const override;
   void PasteTrack(const TrackClipBase& clip, Interval span, Flags<PasteFlag> flags) override;
 
+  // ---- Asked by nothing in the program: spare_operations.cpp ----
+
+  std::string ClassDisplayName() const override;
+  bool IsAnimated() const override;
+  TimeValue KeyTime(int index) const override;
+  /// Never in figure mode.
+  bool IsKeyAt(TimeValue t) const override;
+  int CollectKeySelection(BitArray& selection, Interval span) override;
+  int GetCurrentKey() const override;
+
  private:
   bool IsWhole() const override;
 
   /// The times of the part's keys; null for a marker.
   TimingGraph* Graph() const;
+  /// The indices of the keys inside `span`.
+  static std::ranges::iota_view<int, int> KeysWithin(const TimingGraph& graph, Interval span);
   /// After any edit of keys: has the figure evaluated again, and tells the nodes that it can move.
   void KeysChanged();
   /// After keys came or went: that, and what the pages and the footsteps' range need.

@@ -12,12 +12,6 @@
 namespace vantor::tav {
 namespace {
 
-/// The indices of the keys inside `span`.
-auto KeysWithin(const TimingGraph& graph, Interval span) {
-  const int first = GraphCountBefore(graph, span.start);
-  return std::views::iota(first, std::max(first, GraphCountUpTo(graph, span.end)));
-}
-
 /// Whether the part's keys move the body, and so every other part.
 bool MovesWholeFigure(BodyPart part) {
   return IsLegPart(part) || IsBodyTrack(part) || part == BodyPart::kSpine ||
@@ -30,6 +24,12 @@ TimingGraph* SlaveTrackController::Graph() const {
   return HasFigure() ? master_->Figure().TrackGraph(part_) : nullptr;
 }
 
+std::ranges::iota_view<int, int> SlaveTrackController::KeysWithin(const TimingGraph& graph,
+                                                                  Interval span) {
+  const int first = GraphCountBefore(graph, span.start);
+  return std::views::iota(first, std::max(first, GraphCountUpTo(graph, span.end)));
+}
+
 bool SlaveTrackController::SecondaryTrack() const {
   return !IsTrack(part_) || link_ > 0 || IsDigitPart(part_) || part_ == BodyPart::kHead;
 }
@@ -39,17 +39,9 @@ int SlaveTrackController::KeyCount() const {
   return graph ? graph->Count() : kNoKeys;
 }
 
-TimeValue SlaveTrackController::KeyTime(int index) const {
-  return index >= 0 && index < KeyCount() ? Graph()->Frame(index) : 0;
-}
-
 int SlaveTrackController::KeyIndexAtTime(TimeValue t) const {
   const TimingGraph* graph = Graph();
   return graph && GraphHasFrame(*graph, t) ? GraphKeyIndexAtFrame(*graph, t) : -1;
-}
-
-bool SlaveTrackController::IsKeyAt(TimeValue t) const {
-  return KeyIndexAtTime(t) >= 0 && !master_->InFigureMode();
 }
 
 std::optional<TimeValue> SlaveTrackController::NextKeyTime(TimeValue t,
@@ -65,17 +57,6 @@ int SlaveTrackController::CollectKeyTimes(std::vector<TimeValue>& times, Interva
   if (!graph) return 0;
   for (const int key : KeysWithin(*graph, span)) times.push_back(graph->Frame(key));
   return GraphCountBefore(*graph, span.start);
-}
-
-int SlaveTrackController::CollectKeySelection(BitArray& selection, Interval span) {
-  const TimingGraph* graph = Graph();
-  if (!graph) return 0;
-  const int before = GraphCountBefore(*graph, span.start);
-  const auto keys = KeysWithin(*graph, span);
-  selection.SetSize(static_cast<int>(keys.size()));
-  for (const int key : keys) selection.Set(key - before, graph->Marks(key).selected);
-  if (part_ == BodyPart::kTail) master_->EnableChainKeySpinners();
-  return before;
 }
 
 int SlaveTrackController::SelectedKeyCount() const {

@@ -14,8 +14,8 @@
 #include "tav/panels/motion_page.h"
 #include "tav/panels/page_table.h"
 #include "tav/panels/panels.h"
-#include "tav/panels/playback_commands.h"
 #include "tav/panels/selection_page.h"
+#include "tav/playback/playback_commands.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {

@@ -99,11 +99,12 @@ class SeriesLayer {
       const bool first = i == laid_;
       MoveOn(i, leg, first);
       const int position = placing_.StepInsertPosition;
+      // Inserting, so the other foot may wait: a walk's new footstep lands before it lifts.
       const TimeValue start =
           series_.startAtCurrentTime && first
               ? setting_.now
               : FootNewStepStart(steps_, position, leg, setting_.gait, timing.transition,
-                                 timing.footstep, timing.transition, false, first);
+                                 timing.footstep, timing.transition, true, first);
       if (check && (start < 0 ||
                     !AniStepSlotFree(figure_, start, start + timing.footstep - 1, position, leg))) {
         return false;

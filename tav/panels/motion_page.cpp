@@ -6,7 +6,7 @@
 #include "tav/panels/keyframing_page.h"
 #include "tav/panels/option_dialogs.h"
 #include "tav/panels/panels.h"
-#include "tav/panels/playback_commands.h"
+#include "tav/playback/playback_commands.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {

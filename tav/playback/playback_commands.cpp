@@ -1,6 +1,6 @@
 // The motion page's playback commands, and the dialog that chooses how playback is drawn.
 
-#include "tav/panels/playback_commands.h"
+#include "tav/playback/playback_commands.h"
 
 #include "host/ui/toolkit.h"
 #include "tav/master/figure_master.h"

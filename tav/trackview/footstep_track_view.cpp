@@ -278,15 +278,6 @@ int FootstepTrackController::KeyCount() const {
   return HasFigure() ? 2 * Steps().Count() : kNoKeys;
 }
 
-TimeValue FootstepTrackController::KeyTime(int index) const {
-  if (!HasFigure() || index < 0 || index >= KeyCount()) return 0;
-  const FootstepSequence& steps = Steps();
-  if (index >= steps.Count()) return 0;
-  const FootstepInterval& contact = steps.Contact(index);
-  const bool onlyEnd = steps.endSelected[index] && !steps.startSelected[index];
-  return onlyEnd ? contact.End() : contact.time;
-}
-
 std::optional<TimeValue> FootstepTrackController::NextKeyTime(TimeValue t,
                                                               KeyDirection direction) const {
   if (!HasFigure() || Steps().Empty()) return std::nullopt;

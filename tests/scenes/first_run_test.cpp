@@ -30,10 +30,10 @@ class FirstRun : public WindowTest {
 TEST_F(FirstRun, TheSkinFollowsTheFigureThroughTheWalkTheRunAndTheJumps) {
   Node& skin = driver.NodeNamed("Mannequin");
   const Mesh rest = dynamic_cast<TriObject&>(skin.GetObject()).GetRenderMesh(0);
-  const float end = static_cast<float>(scene.timeline.range.end / GetTicksPerFrame());
+  const int end = scene.timeline.range.end / GetTicksPerFrame();
   ASSERT_GT(end, 200);
-  for (float frame = 0; frame <= end; frame += 5) {
-    driver.Time(frame);
+  for (int frame = 0; frame <= end; frame += 5) {
+    driver.Time(static_cast<float>(frame));
     const TimeValue t = host.GetTime();
     const Mesh& now = dynamic_cast<TriObject&>(skin.EvalObject(t)).GetRenderMesh(t);
     ASSERT_EQ(now.vertices.size(), rest.vertices.size());

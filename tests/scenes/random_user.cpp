@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
+#include <QPixmap>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,6 +26,8 @@ constexpr float kLastFrame = 120;
 /// Half the side of the cube in which points are chosen; the figures stand inside it.
 constexpr float kReach = 400;
 constexpr std::array kScenes{"one.scene", "two.scene"};
+/// The title of the cross-section editor's window.
+constexpr char kEditorTitle[] = "Cross Sections";
 
 struct Reachable {
   FormDialog* dialog;
@@ -51,6 +55,12 @@ void AddControls(FormDialog& dialog, std::vector<Reachable>& found) {
 
 }  // namespace
 
+std::string_view AreaName(Area area) {
+  static constexpr std::array<std::string_view, kAreaCount> kNames{
+      "pages", "viewports", "track view", "editor", "files", "undo", "time and selection"};
+  return kNames[static_cast<int>(area)];
+}
+
 RandomUser::RandomUser(Driver& driver, std::filesystem::path folder, std::filesystem::path start,
                        unsigned seed)
     : driver_(driver), folder_(std::move(folder)), start_(std::move(start)), random_(seed) {}
@@ -58,81 +68,144 @@ RandomUser::RandomUser(Driver& driver, std::filesystem::path folder, std::filesy
 void RandomUser::Step() {
   last_.clear();
   AnswerLater();
-  if (driver_.Host().GetScene().Nodes().empty() && !OneIn(4)) {
+  // Counted however the step ends, refused ones too.
+  struct Tally {
+    RandomUser& user;
+    ~Tally() { ++user.stepsIn_[static_cast<int>(user.area_)]; }
+  } tally{*this};
+  // A person who has deleted every figure soon opens a scene again.
+  if (SomeFigureNode() == nullptr && !OneIn(4)) {
+    area_ = Area::kFiles;
     last_ = "open the first scene";
     driver_.Open(start_);
     return;
   }
-  switch (Below(20)) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      if (WorkControl(false)) break;
-      [[fallthrough]];
-    case 6:
-    case 7:
-    case 8:
-      Mouse();
-      break;
-    case 9:
-    case 10:
-      Tracks();
-      break;
-    case 11:
-    case 12:
-      Nodes();
-      break;
-    case 13:
-      last_ = "time";
-      driver_.Time(std::round(Between(-10, kLastFrame)));
-      break;
-    case 14:
-      last_ = "undo";
-      driver_.Undo();
-      break;
-    case 15:
-      last_ = "redo";
-      driver_.Redo();
-      break;
-    case 16:
-      Transform();
-      break;
-    case 17: {
-      static constexpr std::array kPanels{PanelTab::kCreate, PanelTab::kModify, PanelTab::kMotion};
-      last_ = "panel";
-      driver_.Panel(kPanels[Below(kPanels.size())]);
-      if (OneIn(2)) {
-        last_ += ", level";
-        driver_.Level(Below(3));
-      }
-      break;
-    }
-    case 18:
-      if (OneIn(4)) {
-        Files();
-      } else {
-        static constexpr std::array kKeys{"Escape", "Ctrl+Z", "Ctrl+Y", "Delete", "Space"};
-        last_ = std::string("key ") + kKeys[Below(kKeys.size())];
-        driver_.Key(last_.substr(4));
-      }
-      break;
-    default:
-      last_ = "right click";
-      driver_.RightClick();
-      break;
+  // The shares of the areas, in hundredths; the editor's includes the steps that go to open it.
+  constexpr int kEditorShare = 32;
+  constexpr int kPagesShare = 18;
+  constexpr int kViewportsShare = 16;
+  constexpr int kTracksShare = 10;
+  constexpr int kTimeAndSelectionShare = 10;
+  constexpr int kUndoShare = 10;
+  int roll = Below(100);
+  if ((roll -= kEditorShare) < 0) return Editor();
+  if ((roll -= kPagesShare) < 0) return Pages();
+  if ((roll -= kViewportsShare) < 0) return Viewports();
+  if ((roll -= kTracksShare) < 0) return Tracks();
+  if ((roll -= kTimeAndSelectionShare) < 0) return TimeAndSelection();
+  if ((roll -= kUndoShare) < 0) return Undo();
+  Files();
+}
+
+void RandomUser::Pages() {
+  area_ = Area::kPages;
+  if (OneIn(4)) GoToPages();
+  if (WorkControl(Among::kPages)) return;
+  GoToPages();
+  last_ += "; ";
+  WorkControl(Among::kPages);
+}
+
+void RandomUser::GoToPages() {
+  if (OneIn(2)) {
+    const Node* skin = SkinnedNode();
+    if (skin == nullptr) return;
+    const int level = Below(3);
+    last_ += "the skin's pages at level " + std::to_string(level);
+    driver_.Select({skin->Name()});
+    driver_.Panel(PanelTab::kModify);
+    driver_.Level(level);
+    return;
+  }
+  const Node* part = SomeFigureNode();
+  if (part == nullptr) return;
+  last_ += "the motion pages of " + part->Name();
+  driver_.Select({part->Name()});
+  driver_.Panel(PanelTab::kMotion);
+  if (OneIn(2)) {
+    last_ += ", footsteps";
+    driver_.Click("selection", "footsteps");
   }
 }
 
-bool RandomUser::WorkControl(bool inModal) {
+void RandomUser::Editor() {
+  FormDialog* window = EditorWindow();
+  if (window == nullptr) return OpenEditor();
+  area_ = Area::kEditor;
+  // Open for a few dozen steps at a time.
+  constexpr int kStepsPerVisit = 40;
+  if (OneIn(kStepsPerVisit)) return CloseEditor();
+  if (OneIn(3)) {
+    // Of the editor's views, which are its drawn areas.
+    std::vector<std::pair<FormDialog*, QWidget*>> views;
+    for (FormDialog* dialog : driver_.Window().Toolkit().OpenDialogs()) {
+      if (dialog->window() != window) continue;
+      for (DrawnArea* area : dialog->WidgetsOf<DrawnArea>()) views.emplace_back(dialog, area);
+    }
+    if (!views.empty()) {
+      const auto [dialog, area] = views[Below(static_cast<int>(views.size()))];
+      return Stroke(*dialog, *area);
+    }
+  }
+  WorkControl(Among::kEditor);
+}
+
+void RandomUser::OpenEditor() {
+  area_ = Area::kPages;
+  const Node* skin = SkinnedNode();
+  if (skin == nullptr) return Pages();
+  last_ = "open the editor: select " + skin->Name() + ", link level";
+  driver_.Select({skin->Name()});
+  driver_.Panel(PanelTab::kModify);
+  constexpr int kLinkLevel = 1;
+  try {
+    driver_.Level(kLinkLevel);
+  } catch (const UserError&) {
+    // Its levels wait for it to be attached, to whatever is clicked.
+    Node* part = SomeFigureNode();
+    if (part == nullptr) throw;
+    last_ += " after attaching it to " + part->Name();
+    driver_.Level(0);
+    driver_.Click("skin", "attach");
+    driver_.Press(View::kFront, part->GetNodeTM(driver_.Host().GetTime()).Translation());
+    driver_.Level(kLinkLevel);
+  }
+  // Mostly on a link, and once in a while on none.
+  if (!OneIn(6)) {
+    last_ += ", ";
+    PressOnALink();
+  }
+  static constexpr std::array kPagesWithTheButton{"link", "muscle", "link", "link"};
+  const std::string page = kPagesWithTheButton[Below(kPagesWithTheButton.size())];
+  last_ += ", its button on the " + page + " page";
+  driver_.Click(page, "editor");
+}
+
+void RandomUser::CloseEditor() {
+  if (OneIn(2)) {
+    last_ = "close the editor's window";
+    driver_.CloseDialog(EditorWindow()->FormId());
+    return;
+  }
+  area_ = Area::kPages;
+  static constexpr std::array kPagesWithTheButton{"skin", "link", "muscle"};
+  const std::string page = kPagesWithTheButton[Below(kPagesWithTheButton.size())];
+  last_ = "close the editor from the " + page + " page";
+  driver_.Click(page, "editor");
+}
+
+bool RandomUser::WorkControl(Among among) {
   QtToolkit& toolkit = driver_.Window().Toolkit();
   const FormDialog* modal = toolkit.ActiveModal();
+  if ((among == Among::kModal) != (modal != nullptr)) return false;
+  const FormDialog* editor = EditorWindow();
   std::vector<Reachable> found;
   for (FormDialog* dialog : toolkit.OpenDialogs()) {
-    if (modal != nullptr && dialog->window() != modal) continue;
-    if (inModal != (modal != nullptr)) continue;
+    const QWidget* window = dialog->window();
+    if (among == Among::kModal ? window != modal
+                               : (among == Among::kEditor) != (editor && window == editor)) {
+      continue;
+    }
     AddControls(*dialog, found);
   }
   if (found.empty()) return false;
@@ -142,6 +215,7 @@ bool RandomUser::WorkControl(bool inModal) {
       dialog->Name().isEmpty() ? NumberOrName(dialog->FormId()) : dialog->Name().toStdString();
   const NumberOrName id =
       control->name.isEmpty() ? NumberOrName(control->id) : control->name.toStdString();
+  const std::size_t said = last_.size();
   last_ += "dialog " + form.Text() + " control " + id.Text();
   QWidget* widget = control->widget;
   if (dynamic_cast<QAbstractButton*>(widget) != nullptr) {
@@ -173,16 +247,42 @@ bool RandomUser::WorkControl(bool inModal) {
     last_ += " type";
     driver_.Set(form, id, kTexts[Below(kTexts.size())]);
   } else {
-    // In the area's own pixels.
-    const int width = widget->width();
-    const int height = widget->height();
-    if (width <= 0 || height <= 0) return false;
-    std::vector<IPoint2> path;
-    for (int k = 1 + Below(5); k > 0; --k) path.push_back({Below(width), Below(height)});
-    last_ += " stroke " + std::to_string(path.size());
-    driver_.Stroke(form, path, SomeKeys(), OneIn(8) ? DragEnd::kDrop : DragEnd::kRelease);
+    last_.resize(said);
+    Stroke(*dialog, *widget);
   }
   return true;
+}
+
+void RandomUser::Stroke(FormDialog& dialog, QWidget& area) {
+  if (area.width() <= 0 || area.height() <= 0) return;
+  const NumberOrName form =
+      dialog.Name().isEmpty() ? NumberOrName(dialog.FormId()) : dialog.Name().toStdString();
+  std::vector<IPoint2> path{SomePixel(area)};
+  // Mostly short moves from there, as in a drag of what was pressed; else anywhere in the area.
+  const int reach = std::max(area.width(), area.height()) / 4;
+  const bool near = !OneIn(3);
+  for (int k = Below(5); k > 0; --k) {
+    const IPoint2 last = path.back();
+    path.push_back(
+        near ? IPoint2{last.x + Below(2 * reach + 1) - reach, last.y + Below(2 * reach + 1) - reach}
+             : IPoint2{Below(area.width()), Below(area.height())});
+  }
+  last_ += "dialog " + form.Text() + " stroke " + std::to_string(path.size());
+  driver_.Stroke(form, path, SomeKeys(), OneIn(8) ? DragEnd::kDrop : DragEnd::kRelease);
+}
+
+IPoint2 RandomUser::SomePixel(QWidget& area) {
+  const IPoint2 anywhere{Below(area.width()), Below(area.height())};
+  if (OneIn(4)) return anywhere;
+  // What is drawn differs from the background, which the corner shows.
+  const QImage picture = area.grab().toImage();
+  const QRgb background = picture.pixel(0, 0);
+  constexpr int kTries = 40;
+  for (int k = 0; k < kTries; ++k) {
+    const IPoint2 pixel{Below(picture.width()), Below(picture.height())};
+    if (picture.pixel(pixel.x, pixel.y) != background) return pixel;
+  }
+  return anywhere;
 }
 
 void RandomUser::AnswerLater() {
@@ -213,7 +313,7 @@ void RandomUser::Answer() {
   for (int k = Below(4); k > 0; --k) {
     AnswerLater();  // Its own dialogs and files.
     try {
-      if (!WorkControl(true)) break;
+      if (!WorkControl(Among::kModal)) break;
     } catch (const UserError&) {
     }
     last_ += "; ";
@@ -228,6 +328,29 @@ void RandomUser::Answer() {
     } catch (const UserError&) {
     }
   }
+}
+
+void RandomUser::Viewports() {
+  area_ = Area::kViewports;
+  switch (Below(5)) {
+    case 0:
+      return Transform();
+    case 1:
+      return PressOnALink();
+    default:
+      return Mouse();
+  }
+}
+
+void RandomUser::PressOnALink() {
+  Node* part = SomeFigureNode();
+  if (part == nullptr || part->Parent() == nullptr) return;
+  const TimeValue now = driver_.Host().GetTime();
+  const Point3 middle =
+      (part->GetNodeTM(now).Translation() + part->Parent()->GetNodeTM(now).Translation()) * 0.5f;
+  last_ += "press between " + part->Parent()->Name() + " and " + part->Name();
+  driver_.Press(OneIn(2) ? View::kFront : SomeView(), middle,
+                OneIn(4) ? SomeKeys() : ModifierKeys{});
 }
 
 void RandomUser::Mouse() {
@@ -260,7 +383,11 @@ void RandomUser::Mouse() {
 }
 
 void RandomUser::Tracks() {
-  const std::string track = SomeNode();
+  area_ = Area::kTracks;
+  // Mostly one that it shows; else any node, which it may not.
+  const std::vector<std::string> shown = driver_.TrackNames();
+  const std::string track =
+      shown.empty() || OneIn(8) ? SomeNode() : shown[Below(static_cast<int>(shown.size()))];
   if (track.empty()) return;
   switch (Below(5)) {
     case 0:
@@ -296,6 +423,54 @@ void RandomUser::Tracks() {
   }
 }
 
+void RandomUser::TimeAndSelection() {
+  area_ = Area::kTimeAndSelection;
+  switch (Below(8)) {
+    case 0:
+    case 1:
+      last_ = "time";
+      driver_.Time(std::round(Between(-10, kLastFrame)));
+      break;
+    case 2: {
+      static constexpr std::array kPanels{PanelTab::kCreate, PanelTab::kModify, PanelTab::kMotion};
+      last_ = "panel";
+      driver_.Panel(kPanels[Below(kPanels.size())]);
+      if (OneIn(2)) {
+        last_ += ", level";
+        driver_.Level(Below(3));
+      }
+      break;
+    }
+    case 3: {
+      static constexpr std::array kKeys{"Escape", "Delete", "Space"};
+      last_ = std::string("key ") + kKeys[Below(kKeys.size())];
+      driver_.Key(last_.substr(4));
+      break;
+    }
+    case 4:
+      last_ = "right click";
+      driver_.RightClick();
+      break;
+    default:
+      Nodes();
+      break;
+  }
+}
+
+void RandomUser::Undo() {
+  area_ = Area::kUndo;
+  const bool back = OneIn(2);
+  for (int k = 1 + (OneIn(4) ? Below(4) : 0); k > 0; --k) {
+    const bool byKey = OneIn(3);
+    last_ += std::string(back ? "undo" : "redo") + (byKey ? " by key; " : "; ");
+    if (byKey) {
+      driver_.Key(back ? "Ctrl+Z" : "Ctrl+Y");
+    } else {
+      back ? driver_.Undo() : driver_.Redo();
+    }
+  }
+}
+
 void RandomUser::Nodes() {
   switch (Below(16)) {
     case 0:
@@ -303,10 +478,28 @@ void RandomUser::Nodes() {
       driver_.Delete();
       break;
     case 1:
+    case 2: {
+      // Which may be the skin's root, or a node on the way to it.
+      const Node* part = SomeFigureNode();
+      if (part == nullptr) return;
+      last_ = "delete " + part->Name();
+      driver_.Select({part->Name()});
+      driver_.Delete();
+      if (OneIn(2)) {
+        last_ += ", undo";
+        driver_.Undo();
+        if (OneIn(2)) {
+          last_ += ", redo";
+          driver_.Redo();
+        }
+      }
+      break;
+    }
+    case 3:
       last_ = "clone";
       driver_.Clone();
       break;
-    case 2: {
+    case 4: {
       const std::string parent = SomeNode();
       last_ = "link to " + parent;
       if (OneIn(3)) {
@@ -329,6 +522,7 @@ void RandomUser::Nodes() {
 }
 
 void RandomUser::Files() {
+  area_ = Area::kFiles;
   const std::filesystem::path file = folder_ / kScenes[Below(kScenes.size())];
   if (OneIn(2)) {
     last_ = "save " + file.filename().string();
@@ -365,6 +559,29 @@ void RandomUser::Transform() {
       driver_.Animate(OneIn(2));
       break;
   }
+}
+
+FormDialog* RandomUser::EditorWindow() const {
+  for (FormDialog* dialog : driver_.Window().Toolkit().OpenDialogs()) {
+    if (dialog->isWindow() && dialog->windowTitle() == kEditorTitle) return dialog;
+  }
+  return nullptr;
+}
+
+Node* RandomUser::SkinnedNode() const {
+  for (Node* node : driver_.Host().GetScene().Nodes()) {
+    if (!node->Modifiers().empty()) return node;
+  }
+  return nullptr;
+}
+
+Node* RandomUser::SomeFigureNode() {
+  std::vector<Node*> parts;
+  for (Node* node : driver_.Host().GetScene().Nodes()) {
+    if (node->Modifiers().empty() && (node->Parent() || !node->Children().empty()))
+      parts.push_back(node);
+  }
+  return parts.empty() ? nullptr : parts[Below(static_cast<int>(parts.size()))];
 }
 
 Point3 RandomUser::SomePoint() {

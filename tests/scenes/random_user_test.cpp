@@ -90,16 +90,19 @@ class RandomUse : public WindowTest {
       const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
       stepInHand = where.c_str();
       alarm(kMostSecondsForAStep);
+      std::string refused;
       try {
         user.Step();
-      } catch (const UserError&) {
+      } catch (const UserError& e) {
         // Refused, as it would be for a person.
+        refused = e.what();
       } catch (const std::exception& e) {
         FAIL() << where << " (" << user.LastAction() << "): " << e.what();
       }
       alarm(0);
       if (trace) {
-        std::printf("%s: %s\n", where.c_str(), user.LastAction().c_str());
+        std::printf("%s: %s%s%s (%zu nodes)\n", where.c_str(), user.LastAction().c_str(),
+                    refused.empty() ? "" : " -- refused: ", refused.c_str(), scene.Nodes().size());
       } else if ((step + 1) % kStepsBetweenReports == 0) {
         std::printf("%s done\n", where.c_str());
       }
@@ -108,6 +111,11 @@ class RandomUse : public WindowTest {
       const std::string fault = FaultAfterStep();
       ASSERT_EQ(fault, "") << where << " (" << user.LastAction() << ")";
       TakeFailedAssertions();
+    }
+    if (steps < kStepsBetweenReports) return;
+    for (int area = 0; area < kAreaCount; ++area) {
+      std::printf("%s: %.1f%% of the steps\n", AreaName(static_cast<Area>(area)).data(),
+                  100.0 * user.StepsIn()[area] / steps);
     }
   }
 
@@ -134,7 +142,7 @@ class RandomUse : public WindowTest {
 
 TEST_F(RandomUse, ShortRunsWithFixedSeeds) {
   for (const unsigned seed : {1u, 2u, 3u}) {
-    Run(seed, 60);
+    Run(seed, 120);
     if (HasFatalFailure()) return;
   }
 }

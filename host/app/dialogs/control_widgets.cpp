@@ -45,10 +45,6 @@ void ListWidget::Add(std::string_view text, int data) {
   (new QListWidgetItem(ToQt(text), this))->setData(Qt::UserRole, data);
 }
 
-std::string ListWidget::TextAt(int row) const {
-  return item(row) != nullptr ? item(row)->text().toStdString() : std::string();
-}
-
 std::vector<int> ListWidget::SelectedData() const {
   std::vector<int> selected;
   for (int row = 0; row < count(); ++row) {

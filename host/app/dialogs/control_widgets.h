@@ -101,10 +101,8 @@ class ListWidget final : public ControlWidget<QListWidget, ListControl> {
  public:
   ListWidget() { setSelectionMode(ExtendedSelection); }
 
-  void Clear() override { clear(); }
   void Add(std::string_view text, int data) override;
   int Count() const override { return count(); }
-  std::string TextAt(int row) const override;
   void SelectAll(bool selected) override { selected ? selectAll() : clearSelection(); }
   std::vector<int> SelectedData() const override;
 };

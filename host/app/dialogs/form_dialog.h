@@ -53,8 +53,6 @@ class FormDialog final : public QWidget, public Dialog {
 
   SpinnerControl* FindSpinner(int id) override { return Find<SpinnerControl>(id); }
   ButtonControl* FindButton(int id) override { return Find<ButtonControl>(id); }
-  TextControl* FindText(int id) override { return Find<TextControl>(id); }
-  ListControl* FindList(int id) override { return Find<ListControl>(id); }
   ComboControl* FindCombo(int id) override { return Find<ComboControl>(id); }
   SpinnerControl& Spinner(int id) override;
   ButtonControl& Button(int id) override;

@@ -167,6 +167,8 @@ class Driver {
 
   // The track view, which is opened first. A track is a node's name, or "Node/Track" for one below.
 
+  /// The tracks that it shows, named as the calls below take them.
+  std::vector<std::string> TrackNames();
   /// Clicks their names.
   void ChooseTracks(const std::vector<std::string>& tracks);
   /// A button of its tool bar, in lower case: a tool such as "move", or a command such as "copy".

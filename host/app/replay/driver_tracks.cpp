@@ -67,6 +67,14 @@ TrackView& Driver::ReachTracks() {
   return view;
 }
 
+std::vector<std::string> Driver::TrackNames() {
+  std::vector<std::string> names;
+  for (const TrackRow& row : ReachTracks().Editor().Rows()) {
+    if (row.visible) names.push_back(PathOf(row));
+  }
+  return names;
+}
+
 void Driver::ChooseTracks(const std::vector<std::string>& tracks) {
   TrackView& view = ReachTracks();
   bool first = true;

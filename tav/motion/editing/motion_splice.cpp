@@ -103,15 +103,6 @@ void AniMergeFreeTracks(const FigureRecord& base, const FigureRecord& generated,
   MergeChainPath(base.spine.path, generated.spine.path, ranges, result.spine.path);
 }
 
-void AniInsertStepClip(const FigureRecord& clip, const FigureRecord& base, FigureRecord& result,
-                       int n, TimeValue time) {
-  FootInsertSpan(clip.steps, base.steps, result.steps, n, time);
-  FootSetEndFrame(result.steps, result);
-  AniMergeStepTracks(base, clip, result);
-  AniMergeFreeTracks(base, clip, result);
-  FinishResult(result);
-}
-
 void AniAppendStepMotion(FigureRecord& figure, FigureRecord& generated, TimeValue time) {
   FootstepSequence& steps = figure.steps;
   FootSetEndFrame(steps, figure);

@@ -24,11 +24,6 @@ void AniMergeStepTracks(const FigureRecord& base, const FigureRecord& generated,
 void AniMergeFreeTracks(const FigureRecord& base, const FigureRecord& generated,
                         FigureRecord& result);
 
-/// Inserts the clip's footsteps before footstep `n` at `time`, and merges its keys, which must
-/// already lie at their new times.
-void AniInsertStepClip(const FigureRecord& clip, const FigureRecord& base, FigureRecord& result,
-                       int n, TimeValue time);
-
 /// Gives the figure generated motion from `time` on, and marks every footstep keyed. `generated` is
 /// scratch, with the figure's structure.
 void AniAppendStepMotion(FigureRecord& figure, FigureRecord& generated, TimeValue time);

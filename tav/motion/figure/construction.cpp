@@ -27,8 +27,8 @@ void BuildChains(FigureRecord& figure, float scale, const FigureStructure& struc
   ChainInit(figure.tail, kValuesPerChainLink * tailLinks, kModelTailLinkLength * scale);
   ChainInit(figure.neck, kValuesPerChainLink * neckLinks, kModelNeckLinkLength * scale);
   figure.hasTail = tailLinks > 0;
-  figure.spine.baseLocal[3].y = 7 * scale;
-  figure.tail.baseLocal[3].x = figure.tail.baseLocal[3].y = -15 * scale;
+  figure.spine.baseLocal[3].y = kModelSpineBaseHeight * scale;
+  figure.tail.baseLocal[3].x = figure.tail.baseLocal[3].y = -kModelTailBaseOffset * scale;
 }
 
 /// Sizes all five digits, in use or not; `linkLength` takes a digit's index.
@@ -121,8 +121,9 @@ void AniBuildFigure(FigureRecord& figure, float scale, const FigureStructure& st
   figure.autoLegKeys = false;
   figure.numLegs = kSideCount;
   figure.numArms = structure.arms ? kSideCount : 0;
-  figure.headSize = {8 * scale, 50 * scale, 50 * scale, 50 * scale};
-  figure.pelvisSize.fill(20 * scale);
+  const float headSize = kModelHeadSize * scale;
+  figure.headSize = {kModelHeadLift * scale, headSize, headSize, headSize};
+  figure.pelvisSize.fill(kModelPelvisSize * scale);
   BuildChains(figure, scale, structure);
   for (const int side : kSides) BuildLimbs(figure, side, scale, structure.sides[side]);
   AniInitLimbSides(figure);

@@ -35,8 +35,6 @@ void CompactMotion(FigureRecord& figure) {
   }
 }
 
-bool HasKey(const auto& track, int index) { return index >= 0 && index < track.Count(); }
-
 void FixLimbQuatSigns(LimbRecord& limb) {
   FixLimbPathQuatSigns(limb.path);
   LimbPathFixQuatSigns(limb.path);
@@ -89,19 +87,6 @@ void AniFixAllQuatSigns(FigureRecord& figure) {
   HeadPathFixQuatSigns(figure.headPath);
   for (LimbRecord& arm : figure.Arms()) FixLimbQuatSigns(arm);
   for (LimbRecord& leg : figure.Legs()) FixLimbQuatSigns(leg);
-}
-
-// Storage past the last key holds nothing that a track reads, so an index there changes nothing.
-void HeadPathSetKeyAt(HeadPath& path, const HeadPathKey& key, int index) {
-  if (HasKey(path, index)) CopyHeadPathKey(path.keys[index], key);
-}
-
-void FloatPathSetKeyAt(FloatPath& path, float value, int index) {
-  if (HasKey(path, index)) path.keys[index] = value;
-}
-
-void ChainPathSetKeyAt(ChainPath& path, const ChainKey& key, int index) {
-  if (HasKey(path, index)) CopyChainKey(path.keys[index], key);
 }
 
 }  // namespace vantor::tav

@@ -22,9 +22,4 @@ void AniCompactTrack(FigureRecord& figure, BodyPart part);
 /// Flips quaternion keys so that every track turns the short way from key to key.
 void AniFixAllQuatSigns(FigureRecord& figure);
 
-/// Overwrite an existing key and keep its time. An index without a key changes nothing.
-void HeadPathSetKeyAt(HeadPath& path, const HeadPathKey& key, int index);
-void FloatPathSetKeyAt(FloatPath& path, float value, int index);
-void ChainPathSetKeyAt(ChainPath& path, const ChainKey& key, int index);
-
 }  // namespace vantor::tav

@@ -10,8 +10,25 @@ namespace {
 
 constexpr float kModelHeightWithoutNeck = 363;
 constexpr float kModelBaseLift = 15;
-constexpr float kShoulderDroop = 0.2f;  // Radians.
-constexpr float kArmSplay = 0.1f;       // Radians.
+
+// Thigh and shin share the leg equally; a four-link leg gives a fifth of it to a third link.
+constexpr float kTwoLinkThighShare = 0.5f;
+constexpr float kFourLinkThighShare = 0.4f;
+constexpr float kFourLinkThirdShare = 0.2f;
+constexpr float kModelLegThirdLink = 40;
+constexpr float kModelFootLength = 29;
+constexpr float kModelAnkleHeight = 9;
+constexpr float kModelFootWidth = 19;
+constexpr float kModelHeelLength = 8;
+
+constexpr float kModelUpperArmLength = 60;
+constexpr float kModelForearmLength = 60;
+constexpr float kModelHandLinkLength = 30;
+constexpr float kModelHandSize = 20;
+constexpr float kModelClavicleLength = 26;
+constexpr float kModelShoulderOffset = 10;  // Of each shoulder from the centre line.
+constexpr float kShoulderDroop = 0.2f;      // Radians.
+constexpr float kArmSplay = 0.1f;           // Radians.
 
 /// Makes the first `count` links as thick as they are long.
 void SetLinkGirths(LimbRecord& limb, int count) {
@@ -27,30 +44,32 @@ float ScaleForHeight(float height, int neckLinks) {
 void SetLegMode(LimbRecord& leg, bool fourLink) {
   leg.mode = fourLink ? LimbMode::kFourLink : LimbMode::kTwoLink;
   leg.ikLinks = fourLink ? 4 : 2;
-  leg.len[0] = leg.len[1] = leg.limbLength * (fourLink ? 0.4f : 0.5f);
-  if (fourLink) leg.len[2] = leg.limbLength * 0.2f;
+  leg.len[0] = leg.len[1] = leg.limbLength * (fourLink ? kFourLinkThighShare : kTwoLinkThighShare);
+  if (fourLink) leg.len[2] = leg.limbLength * kFourLinkThirdShare;
 }
 
 void SizeLeg(LimbRecord& leg, float scale, bool fourLink) {
   leg.limbLength = kModelLegLength * scale;
-  leg.len[2] = 40 * scale;
+  leg.len[2] = kModelLegThirdLink * scale;
   SetLegMode(leg, fourLink);
   SetLinkGirths(leg, 3);
   leg.baseLift = kModelBaseLift * scale;
-  leg.end.sizes = {29 * scale, 9 * scale, 19 * scale, 8 * scale};
+  leg.end.sizes = {kModelFootLength * scale, kModelAnkleHeight * scale, kModelFootWidth * scale,
+                   kModelHeelLength * scale};
 }
 
 void SizeArm(LimbRecord& arm, float scale, float shoulderScale) {
   arm.mode = LimbMode::kTwoLink;
   arm.ikLinks = 2;
-  arm.len = {60 * scale, 60 * scale, 30 * scale, 0};
+  arm.len = {kModelUpperArmLength * scale, kModelForearmLength * scale,
+             kModelHandLinkLength * scale, 0};
   arm.limbLength = arm.len[0] + arm.len[1];
   SetLinkGirths(arm, 2);
   arm.baseLift = kModelBaseLift * scale;
-  arm.end.sizes = {20 * scale, 20 * scale, 20 * scale, 0};
+  arm.end.sizes = {kModelHandSize * scale, kModelHandSize * scale, kModelHandSize * scale, 0};
 
-  arm.clavicle.fill(26 * shoulderScale);
-  arm.shoulderOffset = {0, 0, 10 * shoulderScale};
+  arm.clavicle.fill(kModelClavicleLength * shoulderScale);
+  arm.shoulderOffset = {0, 0, kModelShoulderOffset * shoulderScale};
   arm.curpos.clavicleAngles = {0, kShoulderDroop};
 }
 

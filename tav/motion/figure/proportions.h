@@ -13,6 +13,11 @@ inline constexpr float kModelNeckLinkLength = 10;
 inline constexpr float kModelTailLinkLength = 26;
 inline constexpr float kModelLegLength = 200;
 inline constexpr float kModelGravity = 2.3f;
+inline constexpr float kModelSpineBaseHeight = 7;  ///< Above the body's origin.
+inline constexpr float kModelTailBaseOffset = 15;  ///< Behind the body's origin, and below it.
+inline constexpr float kModelHeadLift = 8;         ///< See kHeadLift.
+inline constexpr float kModelHeadSize = 50;        ///< Each side of the head's box.
+inline constexpr float kModelPelvisSize = 20;      ///< Each of the pelvis's sizes.
 
 /// The scale at which a figure with this many neck links has `height`.
 float ScaleForHeight(float height, int neckLinks);

@@ -160,6 +160,4 @@ bool FigureRecord::LoadMotionTextFile(const Path& file, bool /*fit*/) {
   return true;
 }
 
-bool FigureRecord::LoadMotionStub(const Path& /*file*/, bool /*fit*/) { return true; }
-
 }  // namespace vantor::tav

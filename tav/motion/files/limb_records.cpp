@@ -23,7 +23,7 @@ void PoseLayout(FieldIo auto io, auto& pose) {
   if (io.Since(kVersionWithKeyOffsets)) io.Rotation(pose.offsetQuat);
   io.Rotation(pose.endQuat);
   io(pose.endAngles[1], pose.endAngles[2], pose.endAngles[0]);
-  for (auto& digit : pose.digits) DigitLayout(io, digit);
+  for (auto& digit : pose.digits) io.Record(ReadDigitPose, WriteDigitPose, digit);
 }
 
 void KeyLayout(FieldIo auto io, auto& key, int joints) {
@@ -34,7 +34,7 @@ void KeyLayout(FieldIo auto io, auto& key, int joints) {
   io(key.pos, key.figureEnd, key.rot);
   io.State(key.state);
   io(key.gaitState);
-  PoseLayout(io, key.pose);
+  io.Record(ReadLimbPose, WriteLimbPose, key.pose);
 }
 
 }  // namespace

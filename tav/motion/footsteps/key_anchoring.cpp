@@ -1,6 +1,7 @@
 #include "tav/motion/footsteps/key_anchoring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "tav/motion/figure/figure_record.h"
@@ -13,8 +14,9 @@ namespace {
 /// The share of their fraction that keys after the last contact record.
 constexpr float kAfterLastShare = 0.75f;
 
+/// Rounded half up, before `from` as well as after it.
 TimeValue TickAtFraction(TimeValue from, TimeValue to, float fraction) {
-  return from + static_cast<TimeValue>(static_cast<double>(to - from) * fraction + 0.5);
+  return from + static_cast<TimeValue>(std::floor(static_cast<double>(to - from) * fraction + 0.5));
 }
 
 TimeValue AnchoredTick(const FootstepSequence& seq, const LegScore& score, const KeyMarks& anchor) {

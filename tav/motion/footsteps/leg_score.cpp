@@ -15,12 +15,6 @@ int CountLeading(const LegScore& score, Predicate holds) {
 
 }  // namespace
 
-int LegScoreAppend(LegScore& score, TimeValue time, TimeValue gap, TimeValue dur, int locindex) {
-  if (time == kAfterLastContact) time = score.empty() ? 0 : score.back().End() + gap;
-  score.push_back({time, dur, locindex});
-  return static_cast<int>(score.size()) - 1;
-}
-
 void LegScoreInsert(LegScore& score, int index, TimeValue time, TimeValue dur, int locindex) {
   score.insert(score.begin() + index, {time, dur, locindex});
 }

@@ -22,13 +22,6 @@ struct FootstepInterval {
 
 using LegScore = std::vector<FootstepInterval>;
 
-/// The time that makes `LegScoreAppend` place a contact relative to the last one.
-inline constexpr TimeValue kAfterLastContact = -1;
-
-/// Appends a contact and returns its index. With `kAfterLastContact` as its time it starts `gap`
-/// ticks after the last contact ends, or at 0 in an empty score.
-int LegScoreAppend(LegScore& score, TimeValue time, TimeValue gap, TimeValue dur, int locindex);
-
 /// Inserts a contact before contact `index`.
 void LegScoreInsert(LegScore& score, int index, TimeValue time, TimeValue dur, int locindex);
 

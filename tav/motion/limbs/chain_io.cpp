@@ -40,10 +40,6 @@ void WriteChainValues(const ChainKey& values, MotionStream& stream, int count) {
   for (int i = 0; i < count; ++i) stream.WriteFloat(values[i]);
 }
 
-void WriteStoredChainValues(const ChainRecord& chain, MotionStream& stream, int count) {
-  WriteChainValues(chain.storedValues, stream, count);
-}
-
 void ReadChainPath(ChainRecord& chain, MotionStream& stream) {
   chain.path.keys.resize(stream.ReadCount(1));
   int storedCount = 0;
@@ -64,8 +60,9 @@ void WriteChainPath(ChainRecord& chain, MotionStream& stream) {
 void ResampleChainValues(ChainKey& values, int wantedCount, int storedCount) {
   const ChainKey stored = values;
   for (int i = 0; i < wantedCount; ++i) {
+    const int link = i / kValuesPerChainLink;
     const float storedLink =
-        (i / kValuesPerChainLink) * (static_cast<float>(storedCount) / wantedCount);
+        static_cast<float>(link) * (static_cast<float>(storedCount) / wantedCount);
     const int whole = static_cast<int>(storedLink);
     const int from =
         std::min(whole * kValuesPerChainLink + i % kValuesPerChainLink, kMaxChainValues - 1);

@@ -15,7 +15,6 @@ class MotionStream;
 
 void ReadChainValues(ChainKey& values, MotionStream& stream, int wantedCount);
 void WriteChainValues(const ChainKey& values, MotionStream& stream, int count);
-void WriteStoredChainValues(const ChainRecord& chain, MotionStream& stream, int count);
 
 /// Reads the keys, not their timing graph. A failure leaves the track without keys.
 void ReadChainPath(ChainRecord& chain, MotionStream& stream);

@@ -119,8 +119,6 @@ void LimbEndJointInFigure(const LimbRecord& limb, Vec4& out) {
   out = joint * limb.base;
 }
 
-void LimbAlignPlaneToEnd(LimbRecord&, float) {}
-
 void LimbFourLinkForward(LimbRecord& limb) {
   LimbKey& key = limb.curpos;
   const Vec4 direction = RotatedAboutAxis(Normalized(limb.P[2] - limb.P[1]), key.rot, key.jnt[1]);

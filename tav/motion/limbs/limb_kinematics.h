@@ -38,9 +38,6 @@ void LimbFromJointPositions(LimbRecord& limb);
 /// The wrist or ankle in figure space.
 void LimbEndJointInFigure(const LimbRecord& limb, Vec4& out);
 
-/// Has no effect: the plane of a limb is set by its swivel alone.
-void LimbAlignPlaneToEnd(LimbRecord& limb, float angle);
-
 /// Appends the third link to a two-link forward solution.
 void LimbFourLinkForward(LimbRecord& limb);
 

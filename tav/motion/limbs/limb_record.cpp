@@ -16,11 +16,16 @@ constexpr float kThirdLinkBend = 0.3f;  // Of a four-link leg's third link.
 constexpr float kRestSag = 5;           // How much lower than its full length a limb's base rests.
 constexpr Vec4 kPlaneNormal{0, 0, 1, 0};
 
+// The posture of a new limb, and of one whose pose is reset: its middle joint a radian short of
+// straight and its upper link turned some 150 degrees about z.
+constexpr float kNewMiddleJoint = kStraightAngle - 1;
+constexpr Vec4 kNewUpperQuat{-0.012077f, 0.043774f, 0.971209f, -0.233861f};
+
 void SetBentPosture(LimbKey& key) {
-  key.jnt[0] = kStraightAngle - 1;
+  key.jnt[0] = kNewMiddleJoint;
   key.jnt[1] = kThirdLinkBend;
   key.rot = kPlaneNormal;
-  key.upperQuat = {-0.012077f, 0.043774f, 0.971209f, -0.233861f};
+  key.upperQuat = kNewUpperQuat;
 }
 
 // Both hang along -x. A thigh leans forward by half the knee's bend, which keeps the ankle under

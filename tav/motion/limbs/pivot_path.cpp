@@ -1,14 +1,11 @@
 #include "tav/motion/limbs/pivot_path.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "tav/motion/figure/figure_record.h"
 
 namespace vantor::tav {
-
-void CopyPivot(Pivot& dst, const Pivot& src) { dst = src; }
 
 void CopyPivotPath(PivotPath& dst, const PivotPath& src) { dst = src; }
 
@@ -45,11 +42,6 @@ void ExtractPivotSpan(const PivotPath& src, PivotPath& dst, int firstStep, int l
     pivot.step -= firstStep;
   }
   dst = std::move(span);
-}
-
-void PrintPivotPath(const PivotPath& path, int leg) {
-  std::printf("PIVOT PATH FOR LEG %d\n", leg);
-  std::printf("Number of Pivots = %d\n", static_cast<int>(path.size()));
 }
 
 }  // namespace vantor::tav

@@ -31,7 +31,6 @@ struct Pivot {
 /// One leg's pivots, by non-decreasing frame.
 using PivotPath = std::vector<Pivot>;
 
-void CopyPivot(Pivot& dst, const Pivot& src);
 void CopyPivotPath(PivotPath& dst, const PivotPath& src);
 void ClearPivotPath(PivotPath& path);
 
@@ -53,8 +52,5 @@ void ExtractPivotSpan(const PivotPath& src, PivotPath& dst, int firstStep, int l
 /// does not exist.
 void ReadPivotPath(PivotPath& path, MotionStream& stream);
 void WritePivotPath(const PivotPath& path, MotionStream& stream);
-
-/// Debug dump on standard output.
-void PrintPivotPath(const PivotPath& path, int leg);
 
 }  // namespace vantor::tav

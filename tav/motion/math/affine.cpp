@@ -21,12 +21,6 @@ void mth_transform_point(const Vector3& p, const Mat4& m, Vector3& out) {
   out = (Vec4{p} * m).Xyz();
 }
 
-int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m,
-                         std::span<Vector3> out) {
-  for (int i = 0; i < n; ++i) mth_transform_point(in[i], m, out[i]);
-  return n;
-}
-
 void mth_transform_vec_mat3(const Vector3& v, const Mat3& m, Vector3& out) {
   out = (Vec4{v} * m).Xyz();
 }
@@ -46,14 +40,6 @@ float mth_normalize_vec(const Vector3& v, Vector3& out) {
   return length;
 }
 
-void mth_cross_vec(const Vector3& a, const Vector3& b, Vector3& out) {
-  out = Cross(Vec4{a}, Vec4{b}).Xyz();
-}
-
 float mth_angle_between_vec(const Vec4& a, const Vec4& b) { return mth_acos(Dot3(a, b)); }
-
-float mth_angle_between_vec(const Vector3& a, const Vector3& b) {
-  return mth_angle_between_vec(Vec4{a}, Vec4{b});
-}
 
 }  // namespace vantor::tav

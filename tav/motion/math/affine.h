@@ -4,8 +4,6 @@
 // Vector3, the w of the output stays as it was. An output may be one of the inputs.
 #pragma once
 
-#include <span>
-
 #include "tav/motion/math/mat4.h"
 #include "tav/motion/math/vec4.h"
 
@@ -29,9 +27,6 @@ inline void mth_transform_point(const Vec4& p, const Mat4& m, Vec4& out) {
   out.SetXyz(TransformPoint(p, m));
 }
 
-/// Transforms the first `n` points and returns `n`.
-int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m, std::span<Vector3> out);
-
 void mth_transform_vec_mat3(const Vector3& v, const Mat3& m, Vector3& out);
 
 float mth_length_vec(const Vector3& v);
@@ -41,11 +36,9 @@ inline float mth_length_vec(const Vec4& v) { return Vec4Length(v); }
 float mth_normalize_vec(const Vector3& v, Vector3& out);
 float mth_normalize_vec(const Vec4& v, Vec4& out);
 
-void mth_cross_vec(const Vector3& a, const Vector3& b, Vector3& out);
 constexpr void mth_cross_vec(const Vec4& a, const Vec4& b, Vec4& out) { Vec4Cross(a, b, out); }
 
 /// The angle in [0, π] between two UNIT vectors.
-float mth_angle_between_vec(const Vector3& a, const Vector3& b);
 float mth_angle_between_vec(const Vec4& a, const Vec4& b);
 
 }  // namespace vantor::tav

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "tav/motion/math/affine.h"
 #include "tav/motion/math/constants.h"
 #include "tav/motion/math/quaternion.h"
 
@@ -24,9 +23,9 @@ bool IsHalfTurn(float angle) {
   return std::abs(std::abs(angle) - kPi) < kTolerance;
 }
 
-Mat4 TripleRotation(const Vec4& angles) { return RotationYZX(angles.y, angles.z, angles.x); }
-
 }  // namespace
+
+Mat4 TripleRotation(const Vec4& angles) { return RotationYZX(angles.y, angles.z, angles.x); }
 
 Mat4 RotationYZX(float aboutY, float aboutZ, float aboutX) {
   const double a = aboutY, b = aboutZ, c = aboutX;
@@ -45,10 +44,6 @@ Mat4 RotationXZY(float aboutY, float aboutZ, float aboutX) {
 
 void Mat4FromAnglesYZX(float aboutY, float aboutZ, float aboutX, Mat4& m) {
   m.SetRotation(RotationYZX(aboutY, aboutZ, aboutX));
-}
-
-void Mat4FromAnglesXZY(float aboutY, float aboutZ, float aboutX, Mat4& m) {
-  m.SetRotation(RotationXZY(aboutY, aboutZ, aboutX));
 }
 
 void Mat4ToAnglesXZY(float& aboutY, float& aboutZ, float& aboutX, const Mat4& m) {
@@ -93,13 +88,5 @@ void mtx_to_euler(float& aboutY, float& aboutZ, float& aboutX, const Mat4& m) {
 void quat_rotate_euler(Vec4& q, const Vec4& angles) {
   q = QuatOf(TripleRotation(angles) * QuatMatrix(q));
 }
-
-void mtx_rotate_euler(Mat4& m, const Vec4& angles) { mth_mult_mtx(TripleRotation(angles), m, m); }
-
-void quat_to_euler(const Vec4& q, Vec4& angles) {
-  mtx_to_euler(angles.y, angles.z, angles.x, QuatMatrix(q));
-}
-
-void euler_to_quat(const Vec4& angles, Vec4& q) { q = QuatOf(TripleRotation(angles)); }
 
 }  // namespace vantor::tav

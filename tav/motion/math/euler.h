@@ -16,9 +16,11 @@ Mat4 RotationYZX(float aboutY, float aboutZ, float aboutX);
 /// RotationX(aboutX) * RotationZ(aboutZ) * RotationY(aboutY).
 Mat4 RotationXZY(float aboutY, float aboutZ, float aboutX);
 
-/// These three replace the rotation of `m` and keep its origin.
+/// The rotation of a triple.
+Mat4 TripleRotation(const Vec4& angles);
+
+/// These two replace the rotation of `m` and keep its origin.
 void Mat4FromAnglesYZX(float aboutY, float aboutZ, float aboutX, Mat4& m);
-void Mat4FromAnglesXZY(float aboutY, float aboutZ, float aboutX, Mat4& m);
 inline void euler_to_mtx(float aboutY, float aboutZ, float aboutX, Mat4& m) {
   Mat4FromAnglesYZX(aboutY, aboutZ, aboutX, m);
 }
@@ -36,13 +38,8 @@ void Mat4ToAnglesYZXNear(float& aboutY, float& aboutZ, float& aboutX, const Mat4
 /// As `Mat4ToAnglesYZX`, but a solution that spends two half turns gives way to the plain one.
 void mtx_to_euler(float& aboutY, float& aboutZ, float& aboutX, const Mat4& m);
 
-/// Puts the rotation of the triple `angles` BEFORE that of `q` (or `m`). The sign of the resulting
+/// Puts the rotation of the triple `angles` BEFORE that of `q`. The sign of the resulting
 /// quaternion does not follow that of `q`.
 void quat_rotate_euler(Vec4& q, const Vec4& angles);
-void mtx_rotate_euler(Mat4& m, const Vec4& angles);
-
-/// Between a quaternion and a triple, whose w is left alone.
-void quat_to_euler(const Vec4& q, Vec4& angles);
-void euler_to_quat(const Vec4& angles, Vec4& q);
 
 }  // namespace vantor::tav

@@ -103,15 +103,8 @@ Vec4 Squad(const Vec4& q1, const Vec4& s1, const Vec4& s2, const Vec4& q2, float
   return Slerp(Slerp(q1, q2, t), Slerp(s1, s2, t), static_cast<float>(2.0 * t * (1.0 - t)));
 }
 
-void quat_to_mtx(const Vec4& q, Mat4& m) {
-  const Mat4 rotation = QuatMatrix(q);
-  for (int row = 0; row < 3; ++row) m[row].SetXyz(rotation[row]);
-}
-
 void QuatToMat4(const Vec4& q, Mat4& m) { m.SetRotation(QuatMatrix(q)); }
 
 void QuatRotateByMat4(const Mat4& m, const Vec4& q, Vec4& out) { out = QuatOf(QuatMatrix(q) * m); }
-
-void Mat4RotateByQuat(const Mat4& m, const Vec4& q, Vec4& out) { out = QuatOf(m * QuatMatrix(q)); }
 
 }  // namespace vantor::tav

@@ -72,16 +72,10 @@ inline void quat_squad(const Vec4& q1, const Vec4& s1, const Vec4& s2, const Vec
 inline void mtx_to_quat(const Mat4& m, Vec4& q) { q = QuatOf(m); }
 inline void Mat4ToQuat(const Mat4& m, Vec4& q) { q = QuatOf(m); }
 
-/// Writes the 3x3 part of `m` and nothing else.
-void quat_to_mtx(const Vec4& q, Mat4& m);
-
 /// Replaces the rotation of `m` and keeps its origin.
 void QuatToMat4(const Vec4& q, Mat4& m);
 
 /// The rotation of `q`, then that of `m`; the sign of the result does not follow that of `q`.
 void QuatRotateByMat4(const Mat4& m, const Vec4& q, Vec4& out);
-
-/// The rotation of `m`, then that of `q`.
-void Mat4RotateByQuat(const Mat4& m, const Vec4& q, Vec4& out);
 
 }  // namespace vantor::tav

@@ -12,9 +12,10 @@ namespace {
 /// The ticks left to the half that needs fewer, given how much ground it and the other can cover.
 /// It keeps two frames, or one when the whole contact is under four.
 TimeValue ShortenedHalf(float ownCover, float otherCover, TimeValue duration) {
+  constexpr int kShortContactFrames = 4, kLeastFrames = 2;
   const TimeValue frame = TicksPerFrame();
   const float share = ownCover > otherCover ? otherCover / ownCover : 1;
-  const TimeValue least = duration >= 4 * frame ? 2 * frame : frame;
+  const TimeValue least = duration >= kShortContactFrames * frame ? kLeastFrames * frame : frame;
   return std::min(std::max(static_cast<TimeValue>(share * duration), least), duration);
 }
 

@@ -33,6 +33,7 @@ void AutoInsertPlantKeys(FigureRecord& figure);
 /// Swings the tail the harder the faster the body moves.
 void AutoSwingTailOld(FigureRecord& figure);
 
+/// The smaller of `a` and `b`, into `out`.
 void AirSmallerInt(int a, int b, int& out);
 void AirSmallerFloat(float a, float b, float& out);
 

@@ -77,11 +77,12 @@ void PoseArm(const FootstepSequence& seq, int k, int side, bool forward, LimbRec
   LimbForwardKinematics(arm);
 }
 
-/// The head glances aside at every third key, and to the other side at every fifth.
+/// The head glances one way at every fifth key, and the other way at every other third.
 float HeadTurn(int keyNumber) {
   constexpr float kGlance = 0.05f;
-  if (keyNumber % 5 == 0) return kGlance;
-  return keyNumber % 3 == 0 ? -kGlance : 0;
+  constexpr int kGlanceEvery = 5, kGlanceBackEvery = 3;
+  if (keyNumber % kGlanceEvery == 0) return kGlance;
+  return keyNumber % kGlanceBackEvery == 0 ? -kGlance : 0;
 }
 
 /// The spine nods by turns more and less, and curves against the dropped hip.
@@ -105,6 +106,10 @@ double Wave(double time, double period, double shift = 0) {
 void PoseTailWave(ChainRecord& tail, int key, float amplitude) {
   constexpr double kPeriod = 160;
   constexpr int kKeysPerPeriod = 8;
+  constexpr double kLagPerAngle = 2;  // Ticks.
+  // The root link swings with two tenths of the amplitude, and each link on adds a tenth.
+  constexpr int kRootTenths = 2;
+  constexpr double kTenths = 10;
   const int links = ChainLinkCount(tail);
   if (links == 0) return;
 
@@ -114,9 +119,9 @@ void PoseTailWave(ChainRecord& tail, int key, float amplitude) {
     // third angle go with the next link, a little later.
     const int angle = value % kValuesPerChainLink;
     const int station = value / kValuesPerChainLink + (angle > 0);
-    const double lag = station * kPeriod / (4 * links) + 2 * angle;
-    tail.values[value] =
-        static_cast<float>(Wave(phase - lag, kPeriod) * (station + 2) * amplitude / 10);
+    const double lag = station * kPeriod / (4 * links) + kLagPerAngle * angle;
+    tail.values[value] = static_cast<float>(Wave(phase - lag, kPeriod) * (station + kRootTenths) *
+                                            amplitude / kTenths);
   }
 }
 
@@ -171,7 +176,10 @@ void SwingTail(FigureRecord& figure, const std::function<float(TimeValue)>& ampl
     PoseTailWave(tail, key, amplitudeAt(tick));
     InsertKeyInOrder(tail.path, tail.values, tick);
     // Two waves that never fall into step space the keys 9 to 15 frames apart.
-    t += kNominalTicksPerFrame * (12 + Wave(t, 100, 50) + 2 * Wave(t, 70));
+    constexpr double kMeanGap = 12, kSlowPeriod = 100, kSlowShift = 50, kFastPeriod = 70;
+    constexpr double kFastFrames = 2;
+    t += kNominalTicksPerFrame *
+         (kMeanGap + Wave(t, kSlowPeriod, kSlowShift) + kFastFrames * Wave(t, kFastPeriod));
   }
   InsertKeyInOrder(tail.path, tail.values, figure.endFrame);
 }

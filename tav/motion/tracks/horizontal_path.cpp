@@ -6,6 +6,7 @@
 
 #include "tav/motion/tracks/bezier.h"
 #include "tav/motion/tracks/horizontal_shaping.h"
+#include "tav/motion/tracks/horizontal_stages.h"
 #include "tav/motion/tracks/motion_services.h"
 
 namespace vantor::tav {
@@ -91,16 +92,6 @@ void MeasureArcsFrom(HorizontalPath& path, int first) {
   }
 }
 
-void TangentsFrom(HorizontalPath& path, int first) {
-  const int last = path.Count() - 1;
-  if (last < 1) return;
-  HorizontalKey& start = path.keys.front();
-  HorizontalKey& end = path.keys.back();
-  if (first == 0) SetGroundPoint(start.outTangent, start.position + Chord(path, 0, 1) / 3);
-  SetGroundPoint(end.inTangent, end.position - Chord(path, last - 1, last) / 3);
-  for (int i = std::max(first, 1); i < last; ++i) SetInnerTangents(path, i);
-}
-
 // Distance per tick at inner key `i`.
 double PaceAt(const HorizontalPath& path, int i) {
   const auto [from, to] = GuidingKeys(path, i);
@@ -119,19 +110,6 @@ GraphHandle PaceHandle(const GraphPoint& point, const GraphPoint& neighbour, dou
   const float x = static_cast<float>(time + (neighbour.frame - time) / 3);
   const float y = static_cast<float>(point.u + (x - time) * pace);
   return {x, std::clamp(y, std::min(point.u, neighbour.u), std::max(point.u, neighbour.u))};
-}
-
-void HandlesFrom(const HorizontalPath& path, std::vector<GraphPoint>& points, int first) {
-  const int last = path.Count() - 1;
-  for (int i = first; i <= last; ++i) {
-    const double pace = 0 < i && i < last ? PaceAt(path, i) : 0;
-    points[i].prv = PaceHandle(points[i], points[std::max(i - 1, 0)], pace);
-    points[i].nxt = PaceHandle(points[i], points[std::min(i + 1, last)], pace);
-  }
-}
-
-void MarkInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points) {
-  for (int i = 1; i < path.Count() - 1; ++i) points[i].locked = BoundsFlight(path.keys[i].state);
 }
 
 // What the route's shape depends on, and the tangents that a rebuild gives it.
@@ -201,6 +179,29 @@ void RememberMeasure(HorizontalPath& path, const std::vector<GraphPoint>& points
 
 }  // namespace
 
+void HorizontalTangentsFrom(HorizontalPath& path, int first) {
+  const int last = path.Count() - 1;
+  if (last < 1) return;
+  HorizontalKey& start = path.keys.front();
+  HorizontalKey& end = path.keys.back();
+  if (first == 0) SetGroundPoint(start.outTangent, start.position + Chord(path, 0, 1) / 3);
+  SetGroundPoint(end.inTangent, end.position - Chord(path, last - 1, last) / 3);
+  for (int i = std::max(first, 1); i < last; ++i) SetInnerTangents(path, i);
+}
+
+void HorizontalHandlesFrom(const HorizontalPath& path, std::vector<GraphPoint>& points, int first) {
+  const int last = path.Count() - 1;
+  for (int i = first; i <= last; ++i) {
+    const double pace = 0 < i && i < last ? PaceAt(path, i) : 0;
+    points[i].prv = PaceHandle(points[i], points[std::max(i - 1, 0)], pace);
+    points[i].nxt = PaceHandle(points[i], points[std::min(i + 1, last)], pace);
+  }
+}
+
+void MarkHorizontalInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points) {
+  for (int i = 1; i < path.Count() - 1; ++i) points[i].locked = BoundsFlight(path.keys[i].state);
+}
+
 void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
   const bool forward = dst.forward;
   dst = src;
@@ -216,12 +217,12 @@ void RebuildHorizontalPath(HorizontalPath& path) {
   std::vector<GraphPoint>& points = path.graph.RewritePoints();
   const RouteChange change = FirstChanges(path, points);
   if (change.reshaped) {
-    TangentsFrom(path, change.firstLength);
+    HorizontalTangentsFrom(path, change.firstLength);
     MeasureArcsFrom(path, change.firstSegment);
   }
   SetGraphLengths(path, points, change);
-  HandlesFrom(path, points, change.firstHandle);
-  MarkInnerLocks(path, points);
+  HorizontalHandlesFrom(path, points, change.firstHandle);
+  MarkHorizontalInnerLocks(path, points);
   RememberMeasure(path, points, change);
 }
 
@@ -231,14 +232,6 @@ bool HorizontalPathIsMeasured(const HorizontalPath& path) {
   float length = 0;
   HorizontalLengthAtParam(path, static_cast<float>(last), length);
   return path.graph.U(last) == length;
-}
-
-void ComputeHorizontalTangents(HorizontalPath& path) { TangentsFrom(path, 0); }
-
-void ComputeHorizontalGraphHandles(HorizontalPath& path) {
-  std::vector<GraphPoint>& points = path.graph.EditPoints();
-  HandlesFrom(path, points, 0);
-  MarkInnerLocks(path, points);
 }
 
 void MarkHorizontalLocks(HorizontalPath& path, bool all) {

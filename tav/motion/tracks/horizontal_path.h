@@ -78,12 +78,6 @@ void RebuildHorizontalPath(HorizontalPath& path);
 /// Whether the arc table and the graph's lengths are there. Keys moved since then go unnoticed.
 bool HorizontalPathIsMeasured(const HorizontalPath& path);
 
-void ComputeHorizontalTangents(HorizontalPath& path);
-
-/// Sets the pace at each key: at rest at both ends, slowed at kinks. Locks the inner keys that
-/// bound a flight and unlocks the others.
-void ComputeHorizontalGraphHandles(HorizontalPath& path);
-
 /// Locks every key, or only those that bound a flight.
 void MarkHorizontalLocks(HorizontalPath& path, bool all);
 

@@ -174,10 +174,4 @@ inline void CopyTimingGraph(TimingGraph& dst, const TimingGraph& src) { dst = sr
 void JoinGraphs(TimingGraph& dst, int keep, const TimingGraph& src, int first, int end,
                 TimeValue shift);
 
-/// `dst` becomes the points of `src` in [a, b], moved by -a.
-void ExtractGraphRange(const TimingGraph& src, TimingGraph& dst, TimeValue a, TimeValue b);
-
-/// `dst` keeps its points before `time` and takes all of `src`, moved by `time`.
-void SpliceGraphAt(const TimingGraph& src, TimingGraph& dst, TimeValue time);
-
 }  // namespace vantor::tav

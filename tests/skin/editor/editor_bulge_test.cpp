@@ -1,6 +1,9 @@
 // A bulge made in the editor for one pose of a joint, seen on the skin as the joint moves.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -71,6 +74,43 @@ TEST_F(EditorTest, WithTheSelectToolTheGroupOfThePoseIsTheOneSelected) {
     EXPECT_TRUE(editor.groups[group]) << frame;
     EXPECT_TRUE(editor.CurrentSection()) << frame;
   }
+}
+
+// Aligning turns the current group to the joint's pose of the moment, in both lists, and while the
+// tool stays chosen the group goes on following the pose.
+TEST_F(EditorTest, AlignTurnsTheCurrentGroupToThePoseAndKeepsItThereWhileChosen) {
+  BendTheJoint(driver);
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "move");
+  driver.Click(204, "new-group");
+  ASSERT_EQ(editor.currentGroup, 1);
+  const auto orientations = [&] {
+    return std::array{skin->LinkAt(2)->sections[kFirstList].groups[1].orientation,
+                      skin->LinkAt(3)->sections[kSecondList].groups[1].orientation};
+  };
+  const auto expectAt = [&](const Quaternion& pose, float frame) {
+    for (const Quaternion& q : orientations()) {
+      EXPECT_EQ(std::tie(q.x, q.y, q.z, q.w), std::tie(pose.x, pose.y, pose.z, pose.w)) << frame;
+    }
+  };
+  const Quaternion straight = skin->LinkAt(2)->sections[kFirstList].groups[0].orientation;
+  Quaternion before = orientations()[0];
+  for (const float frame : {4.0f, 7.0f}) {
+    PointsAt(driver, frame);
+    const Quaternion pose = skin->LinkAt(2)->localRotation;
+    ASSERT_GT(std::abs(pose.w - before.w), 1e-3f) << frame;
+    if (frame == 4.0f) {
+      driver.Click(204, "align");
+      EXPECT_EQ(editor.currentTool, kAlignTool);
+      EXPECT_FALSE(driver.DialogNamed(204).Button(kAlignTool).IsChecked());
+    }
+    expectAt(pose, frame);
+    before = pose;
+  }
+  // The other group keeps its own pose.
+  const Quaternion kept = skin->LinkAt(2)->sections[kFirstList].groups[0].orientation;
+  EXPECT_EQ(std::tie(kept.x, kept.y, kept.z, kept.w),
+            std::tie(straight.x, straight.y, straight.z, straight.w));
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 // Drags in the two views, each one undo step.
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include <gmock/gmock.h>
 
+#include "host/app/dialogs/drawn_area.h"
+#include "host/app/dialogs/form_dialog.h"
+#include "host/app/dialogs/qt_values.h"
+#include "host/app/replay/input_events.h"
+#include "host/ui/toolkit.h"
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/angles.h"
+#include "skin/resources/strings.h"
 #include "tests/skin/editor/editor_fixture.h"
 
 namespace vantor::carnelle {
@@ -273,6 +280,89 @@ TEST_F(EditorTest, AScriptOfGesturesIsUndoneAndRedoneWholeOneStepEach) {
     ExpectSameLists(ListsOf(*skin).link, expected.link);
     ExpectSameLists(ListsOf(*skin).partner, expected.partner);
   }
+}
+
+// While its button is held the diameter tool shows a line through the centre towards the mouse,
+// 2.75 units to each side; it changes no radius, and is itself again when let go.
+TEST_F(EditorTest, TheDiameterLineRunsThroughTheCentreWhileTheButtonIsHeld) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click(204, "diameter");
+  const CrossSection before = *editor.CurrentSection();
+  const SectionGeometry& g = editor.sectionGeometry;
+  // Straight down the view, so that the line falls on whole pixels.
+  const IPoint2 press{g.centre + 5, g.centre + 40};
+  const IPoint2 held{g.centre, g.centre + 60};
+  auto& view = *dynamic_cast<app::FormDialog&>(driver.DialogNamed("section"))
+                    .WidgetsOf<app::DrawnArea>()
+                    .front();
+  app::SendMouse(view, QEvent::MouseButtonPress, app::ToQt(press), Qt::LeftButton, Qt::LeftButton);
+  app::SendMouse(view, QEvent::MouseMove, app::ToQt(held), Qt::NoButton, Qt::LeftButton);
+  driver.Settle();
+  EXPECT_EQ(editor.currentTool, kDiameterDrawing);
+
+  const std::unique_ptr<Surface> drawn =
+      GetToolkit()->CreateSurface(editor.sectionPane.width, editor.sectionPane.height);
+  drawn->Clear(kWhite);
+  editor.DrawSectionContent(*drawn);
+  const auto isBlue = [&](float units) {
+    const Color at = drawn->PixelAt({g.centre, g.centre + static_cast<int>(units * g.unit)});
+    return at.blue > 200 && at.red < 60 && at.green < 60;
+  };
+  for (const float units : {-2.6f, -2.0f, 2.0f, 2.6f}) EXPECT_TRUE(isBlue(units)) << units;
+  for (const float units : {-3.0f, 3.0f}) EXPECT_FALSE(isBlue(units)) << units;
+
+  app::SendMouse(view, QEvent::MouseButtonRelease, app::ToQt(held), Qt::LeftButton, Qt::NoButton);
+  driver.Settle();
+  EXPECT_EQ(editor.currentTool, kDiameterTool);
+  EXPECT_EQ(editor.diameterPoint.y, held.y);
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
+}
+
+// With the add-key tool the profile sets radii from the side: a press below the centre line keys
+// the section under it at the angle seen at the bottom, one above at the angle seen at the top, and
+// a drag keys each section that it crosses.
+TEST_F(EditorTest, TheAddToolKeysTheSectionsOfTheProfileAtTheRadiusOfTheMouse) {
+  CrossSectionEditor& editor = OpenOnAMiddleRowOf44Points();
+  driver.Click(204, "add-key");
+  const ProfileGeometry& g = editor.profileGeometry;
+  const std::vector<CrossSection>& sections =
+      skin->LinkAt(2)->sections[kFirstList].groups[editor.currentGroup].sections;
+  ASSERT_GE(sections.size(), 3u);
+  const int n = sections[0].PointCount();
+  // The point that a key at these degrees of the view lands on.
+  const auto pointAt = [&](float degrees) {
+    const float onRing =
+        std::fmod(kHalfTurn / n - editor.viewAngle + degrees + 2 * kFullTurn, kFullTurn);
+    return static_cast<int>(n * onRing / kFullTurn) % n;
+  };
+  const int below = pointAt(90), above = pointAt(270);
+  const int down = Rnd(1.5f * g.unit), up = Rnd(0.8f * g.unit);
+  // Radii are kept in steps of the section's range.
+
+  driver.Stroke("profile", {{g.X(sections[1].position, false), g.centreY + down}});
+  EXPECT_EQ(editor.CurrentSection(), &sections[1]);
+  EXPECT_TRUE(sections[1].IsKey(below));
+  EXPECT_NEAR(sections[1].Radius(below), static_cast<float>(down) / g.unit, sections[1].step);
+  driver.Stroke("profile", {{g.X(sections[2].position, false), g.centreY - up}});
+  EXPECT_TRUE(sections[2].IsKey(above));
+  EXPECT_NEAR(sections[2].Radius(above), static_cast<float>(up) / g.unit, sections[2].step);
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kPointEdit));
+
+  const CrossSection first = sections[0];
+  std::vector<IPoint2> sweep;
+  for (int x = g.X(0, false); x <= g.X(1, false); ++x) sweep.push_back({x, g.centreY - down});
+  driver.Stroke("profile", sweep);
+  for (std::size_t i = 1; i < sections.size(); ++i) {
+    EXPECT_TRUE(sections[i].IsKey(above)) << i;
+    EXPECT_NEAR(sections[i].Radius(above), static_cast<float>(down) / g.unit, sections[i].step)
+        << i;
+  }
+  // The first section of a link is not keyed from the side.
+  EXPECT_EQ(sections[0].radii, first.radii);
+  driver.Undo();
+  const CrossSection& back =
+      skin->LinkAt(2)->sections[kFirstList].groups[editor.currentGroup].sections[2];
+  EXPECT_NEAR(back.Radius(above), static_cast<float>(up) / g.unit, back.step);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The editor in muscle mode: points of a muscle section, and the link that they are tied to.
 
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "skin/deform/links/link_tree.h"
@@ -203,6 +206,39 @@ TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {
     EXPECT_EQ(target.attach[0].u, sections[index].position);
   driver.Undo();
   EXPECT_EQ(skin->LinkAt(2)->muscle.sections[index].position, u);
+}
+
+// The panel's spinners set every selected target of the current muscle section as they are dragged,
+// each from the value shown and by a hundredth of it a pixel, and put no undo step of their own.
+TEST_F(MuscleEditorTest, DraggedPanelSpinnersSetTheSelectedTargets) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  editor.points.SetAll();
+  editor.RedrawPanel();
+  driver.Settle();
+  const std::string undo = driver.UndoName();
+  Dialog& panel = driver.DialogNamed(170);
+  struct Drag {
+    const char* spinner;
+    int id;
+    float MuscleTarget::*gain;  ///< Null for the distance.
+  };
+  constexpr int kPixels = 20;
+  for (const auto& [spinner, id, gain] : {Drag{"distance", 1084, nullptr},
+                                          {"bend", 1056, &MuscleTarget::bendGain},
+                                          {"twist", 1057, &MuscleTarget::twistGain},
+                                          {"stretch", 1058, &MuscleTarget::stretchGain}}) {
+    SCOPED_TRACE(spinner);
+    const float shown = panel.Spinner(id).Value();
+    const float expected = shown + kPixels * std::max(std::abs(shown) * 0.01f, 0.01f);
+    driver.Spin(170, spinner, kPixels, app::DragEnd::kDrop);
+    EXPECT_EQ(panel.Spinner(id).Value(), shown);
+    driver.Spin(170, spinner, kPixels);
+    for (const MuscleTarget& target : editor.CurrentMuscleSection()->targets) {
+      EXPECT_NEAR(gain ? target.*gain : target.attach[0].distance, expected, 1e-4f * expected);
+    }
+  }
+  EXPECT_EQ(driver.UndoName(), undo);
 }
 
 }  // namespace

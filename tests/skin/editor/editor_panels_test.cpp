@@ -1,5 +1,9 @@
 // The editor's buttons, combo box and mode panels.
 
+#include <array>
+#include <cmath>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "skin/deform/links/link_tree.h"
@@ -95,6 +99,61 @@ TEST_F(EditorTest, TheSectionPanelSpreadsKeysAndItsOtherSpinnersChangeNothing) {
   driver.Set(169, "keys", 6);
   const CrossSection& spread = *editor.CurrentSection();
   EXPECT_EQ(spread.KeyDensity(), 6);
+}
+
+// The panels' spinners change what they show as the mouse moves, for the groups or sections that
+// are selected in both edited lists, and put no undo step of their own.
+TEST_F(EditorTest, DraggedPanelSpinnersSetTheSelectedGroupsAndSections) {
+  CrossSectionEditor& editor = OpenOn(2);
+  const std::string undo = driver.UndoName();
+  const auto bulges = [&] {
+    return std::array{skin->LinkAt(2)->sections[kFirstList].groups[0].bulge,
+                      skin->LinkAt(3)->sections[kSecondList].groups[0].bulge};
+  };
+  const BulgeAngle start = bulges()[0];
+  ASSERT_TRUE(editor.groups[0]);
+  struct Drag {
+    const char* spinner;
+    int pixels;
+  };
+  // The angle goes by whole degrees, the falloff by tenths, the strength by a hundredth of itself.
+  for (const auto& [spinner, pixels] : {Drag{"angle", 20}, {"exponent", 10}, {"strength", 30}}) {
+    driver.Spin(157, spinner, pixels, app::DragEnd::kDrop);
+    driver.Spin(157, spinner, pixels);
+  }
+  const float angle = start.angle + 20;
+  for (const BulgeAngle& bulge : bulges()) {
+    EXPECT_EQ(bulge.angle, angle);
+    EXPECT_NEAR(bulge.cosHalf, std::cos(angle / 2 * 3.14159265f / 180), 1e-6f);
+    EXPECT_NEAR(bulge.inverse, 1 / (1 - bulge.cosHalf), 1e-5f);
+    EXPECT_NEAR(bulge.exponent, start.exponent + 10 * 0.1f, 1e-5f);
+    EXPECT_NEAR(bulge.strength, start.strength + 30 * 0.01f * start.strength, 1e-5f);
+  }
+
+  // The keys are spread from the number shown, over every selected section of both lists; nine of
+  // them at even steps round a ring of a multiple of nine points.
+  driver.Click("side", "sections");
+  const int keys = driver.DialogNamed(169).Spinner(1056).IntValue();
+  constexpr int kSpread = 9;
+  driver.Spin(169, "keys", kSpread - keys);
+  EXPECT_EQ(driver.DialogNamed(169).Spinner(1056).IntValue(), kSpread);
+  int spread = 0;
+  for (const auto& [link, list, rows] : {std::tuple{2, kFirstList, &editor.linkSections},
+                                         {3, kSecondList, &editor.partnerSections}}) {
+    const std::vector<CrossSection>& sections =
+        skin->LinkAt(link)->sections[list].groups[0].sections;
+    for (int row = 0; row < std::ssize(sections); ++row) {
+      if (!(*rows)[row]) continue;
+      const CrossSection& section = sections[row];
+      ASSERT_EQ(section.PointCount() % kSpread, 0);
+      for (int i = 0; i < section.PointCount(); ++i) {
+        EXPECT_EQ(section.IsKey(i), i % (section.PointCount() / kSpread) == 0) << link << " " << i;
+      }
+      ++spread;
+    }
+  }
+  EXPECT_GT(spread, 0);
+  EXPECT_EQ(driver.UndoName(), undo);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
+#include "host/app/viewport/viewport_widget.h"
 #include "host/geom/angle.h"
 #include "host/scene/hold.h"
 #include "skin/modifier/command_modes.h"
@@ -220,6 +222,35 @@ TEST_F(Attaching, UndoAndRedoThroughAttachAndDeletionKeepReferencesToNodesInTheS
   driver.Undo();
   check("undeleted again", true);
   ExpectUnmoved(PointsOf("Tube"), RestPointsOf("Tube"));
+}
+
+// While the skin is edited, zooming to it takes in its skeleton as well: here the chain reaches
+// past both ends of the tube, which alone would leave the root and the last joint out of sight.
+TEST_F(Attaching, ZoomingToTheEditedSkinTakesInItsSkeleton) {
+  SkinnedTube();
+  const auto inSight = [&](float x) {
+    const app::ViewportWidget& top = driver.ViewportOf(View::kTop);
+    const std::optional<ViewPoint> pixel = top.Camera().PixelOf({x, 0, 0});
+    return pixel && pixel->x >= 0 && pixel->x < top.Camera().Size().x;
+  };
+  driver.Select({"Tube"});
+  for (const bool edited : {true, false}) {
+    driver.Panel(edited ? app::PanelTab::kModify : app::PanelTab::kCreate);
+    driver.Key("Z");
+    EXPECT_EQ(inSight(kJoints.front()), edited) << edited;
+    EXPECT_EQ(inSight(kJoints.back()), edited) << edited;
+  }
+}
+
+// The pick mode has no change handler, so it asks for no refresh of the mode before it, even of
+// one that has a handler.
+TEST_F(Attaching, ThePickModeAsksNothingOfTheModeBeforeIt) {
+  SkinMod& skin = SkinnedTube();
+  PanelToolMode tool(skin);
+  NodePickMode pick(skin);
+  ASSERT_NE(tool.ChangeHandler(), nullptr);
+  EXPECT_EQ(pick.ChangeHandler(), nullptr);
+  EXPECT_FALSE(pick.NeedsChange(tool));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The link, falloff, muscle and status pages at the link level, and their undo steps.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "host/scene/hold.h"
@@ -222,6 +223,42 @@ TEST_F(LinkPages, TwoMusclesAreJoinedAndSplitFromThePage) {
   driver.Undo();
   EXPECT_EQ(LinkNo(2).muscle.Partner(ChainDirection::kDown), std::nullopt);
   EXPECT_EQ(LinkNo(3).muscle.Partner(ChainDirection::kUp), std::nullopt);
+}
+
+// A drag of the muscle page's limit or bias is one step, with the value that the mouse reached.
+TEST_F(LinkPages, DraggedMuscleLimitsAndBiasesAreOneStepEach) {
+  SelectLinkAt(45);
+  driver.Click(kMusclePage, "make");
+  const LinkMuscle made = LinkNo(2).muscle;
+  constexpr int kPixels = 20;
+  // Float spinners step by a hundredth of the value they start from, a pixel.
+  const auto dragged = [&](int id) {
+    const float shown = Spinner(kMusclePage, id).Value();
+    return shown + kPixels * std::max(std::abs(shown) * 0.01f, 0.01f);
+  };
+
+  // The start bias of the bend: below a half it pulls the first control value, above it the second.
+  const float bias = dragged(1087);
+  driver.Spin(kMusclePage, "down-bend", kPixels, app::DragEnd::kDrop);
+  EXPECT_EQ(LinkNo(2).muscle.bendReach.fall, made.bendReach.fall);
+  driver.Spin(kMusclePage, "down-bend", kPixels);
+  const Cubic<float> fall = LinkNo(2).muscle.bendReach.fall;
+  EXPECT_NEAR(fall[1], bias < 0.5f ? 2 * bias : 1, 1e-5f);
+  EXPECT_NEAR(fall[2], bias < 0.5f ? 0 : 2 * bias - 1, 1e-5f);
+  EXPECT_EQ(LinkNo(2).muscle.twistReach.fall, made.twistReach.fall);
+  EXPECT_EQ(driver.UndoName(), "Edit Muscle");
+
+  const float limit = dragged(1075);
+  driver.Spin(kMusclePage, "down-limit", kPixels);
+  for (const MuscleReach* reach :
+       {&LinkNo(2).muscle.bendReach, &LinkNo(2).muscle.twistReach, &LinkNo(2).muscle.stretchReach})
+    EXPECT_NEAR(reach->upper, limit, 1e-5f);
+
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).muscle.bendReach.upper, made.bendReach.upper);
+  EXPECT_EQ(LinkNo(2).muscle.bendReach.fall, fall);
+  driver.Undo();
+  EXPECT_EQ(LinkNo(2).muscle.bendReach.fall, made.bendReach.fall);
 }
 
 }  // namespace

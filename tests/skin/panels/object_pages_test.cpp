@@ -191,5 +191,24 @@ TEST_F(ObjectPages, AttachOptionsKeepMeasuringWithWhatNeedsItAndCancelRestores) 
   EXPECT_EQ(skin.linkTree->stamp, attachStamp);
 }
 
+// The button of the main page's last tool bar shows what the modifier is for, over the window.
+TEST_F(ObjectPages, TheAboutDialogHoldsTheWindowUntilOk) {
+  constexpr int kAboutDialog = 161;
+  SkinnedTube();
+  const std::string undo = driver.UndoName();
+  bool shown = false;
+  driver.WhenWaiting([&] {
+    shown = driver.FindDialog(kAboutDialog) != nullptr;
+    EXPECT_THROW(driver.Level(1), app::UserError);
+    driver.Click(kAboutDialog, "ok");
+  });
+  driver.Click(kMainPage, "about");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(driver.FindDialog(kAboutDialog), nullptr);
+  EXPECT_FALSE(Button(kMainPage, 5051).IsChecked());
+  EXPECT_EQ(driver.UndoName(), undo);
+  driver.Level(1);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

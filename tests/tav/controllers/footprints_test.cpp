@@ -65,6 +65,15 @@ TEST_F(Footprints, AClickSelectsOneUntilTheNodeIsLeft) {
   EXPECT_EQ(SelectedSteps(steps), std::nullopt);
 }
 
+TEST_F(Footprints, TheDeleteCommandDeletesTheSelectedFootstepsAndNotTheNode) {
+  Click(5);
+  driver.Delete();
+  EXPECT_EQ(steps.Count(), 5);
+  EXPECT_NE(master.FootstepsNode(), nullptr);
+  driver.Undo();
+  EXPECT_EQ(steps.Count(), 6);
+}
+
 TEST_F(Footprints, TheFeetFollowOneThatIsMovedOrTurnedUntilThatIsUndone) {
   Click(3);
   const auto before = CopyOfFigure(master);

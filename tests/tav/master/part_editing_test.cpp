@@ -2,6 +2,7 @@
 #include "host/geom/angle.h"
 #include "tav/master/part_move.h"
 #include "tav/motion/figure/construction.h"
+#include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -32,6 +33,29 @@ TEST_F(PartEditing, AHandOrFootLandsWhereItIsMovedWithItsLimbUnstretched) {
     driver.Move({10, -40, 50});
     EXPECT_THAT(PlaceOf(end), IsNear(target, kNodeTolerance)) << limb;
     EXPECT_NEAR(Distance(PlaceOf(lower), PlaceOf(end)), length, 1e-3) << limb;
+  }
+}
+
+// Moving a thigh or an upper arm swings the limb, bent as it is, to point the knee or elbow at the
+// place it was moved to.
+TEST_F(PartEditing, AMovedUpperLinkAimsTheMiddleJointWithTheLimbAsItWas) {
+  MakeFigure();
+  const Point3 move{20, -30, 10};
+  for (const std::string limb : {"Left Leg", "Right Leg", "Left Arm1", "Right Arm1"}) {
+    const std::string upper = "Hero " + limb;
+    const Node& middle = *driver.NodeNamed(upper).Children().at(0);
+    const Node& end = *middle.Children().at(0);
+    const Point3 root = PlaceOf(upper);
+    const Point3 joint = PlaceOf(middle.Name());
+    const float upperLength = Distance(root, joint);
+    const float reach = Distance(root, PlaceOf(end.Name()));
+    driver.Select({upper});
+    driver.Move(move);
+    EXPECT_THAT(PlaceOf(upper), IsNear(root, kNodeTolerance)) << limb;
+    EXPECT_THAT(PlaceOf(middle.Name()),
+                IsNear(root + Normalize(joint + move - root) * upperLength, kNodeTolerance))
+        << limb;
+    EXPECT_NEAR(Distance(root, PlaceOf(end.Name())), reach, kNodeTolerance) << limb;
   }
 }
 
@@ -258,6 +282,52 @@ TEST_F(PartEditing, TheLastDragIsRepeatedOnTheSelectedKeysOfBothSides) {
   master.ApplyEditToSelectedKeys();
   ExpectSamePoses(PosesOf(master, 0), pose, 0);
   EXPECT_EQ(driver.TakeMessages().size(), 1u);
+}
+
+// A move means the same at every key only for the hand or foot, which it puts by so much in the
+// world; a thigh is aimed from where it stands, so its move is not repeated.
+TEST_F(PartEditing, AMovedFootIsMovedAsFarAtTheSelectedKeysAndAMovedThighNot) {
+  FigureMaster& master = MakeWalker();
+  const Point3 move{0, -15, 10};
+  driver.Time(30);
+  master.SelectKeysByState({.leftLeg = true, .rightLeg = true, .trans = true}, true);
+
+  driver.Select({"Hero Left Leg"});
+  driver.Move(move);
+  const std::string undo = driver.UndoName();
+  auto before = CopyOfFigure(master);
+  master.ApplyEditToSelectedKeys();
+  EXPECT_EQ(driver.UndoName(), undo);
+  ExpectSameMotion(master.Figure(), *before);
+
+  // Where each foot is at its selected keys.
+  const auto feetAtKeys = [&] {
+    std::vector<std::pair<TimeValue, Point3>> feet;
+    for (const int side : kSides) {
+      const LimbPath& path = master.Figure().leg[side].path;
+      for (int i = 0; i < path.Count(); ++i) {
+        if (!path.graph.Marks(i).selected) continue;
+        const TimeValue t = path.Frame(i);
+        feet.emplace_back(t, driver.NodeNamed(side == kLeft ? "Hero Left Foot" : "Hero Right Foot")
+                                 .GetNodeTM(t)
+                                 .Translation());
+      }
+    }
+    return feet;
+  };
+  driver.Undo();
+  const auto feet = feetAtKeys();
+  ASSERT_FALSE(feet.empty());
+  driver.Select({"Hero Left Foot"});
+  driver.Move(move);
+  master.ApplyEditToSelectedKeys();
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoEditSelectedKeys));
+  const auto moved = feetAtKeys();
+  ASSERT_EQ(moved.size(), feet.size());
+  for (std::size_t k = 0; k < feet.size(); ++k) {
+    EXPECT_EQ(moved[k].first, feet[k].first);
+    EXPECT_THAT(moved[k].second, IsNear(feet[k].second + move, kNodeTolerance)) << moved[k].first;
+  }
 }
 
 }  // namespace

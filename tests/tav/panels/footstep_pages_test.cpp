@@ -58,6 +58,17 @@ TEST_F(FootstepPages, ASeriesAlternatesFeetAtStrideAndWidthAndWalksOnceKeyed) {
     EXPECT_EQ(across < 0, steps[i].leg == kLeft) << i;
   }
   EXPECT_EQ(driver.UndoName(), "Create Footsteps");
+  // A walk never leaves the ground: from the standing pair on, some foot is always down.
+  TimeValue walkStart = 0, walkEnd = 0;
+  ASSERT_TRUE(FootTimeRange(steps, walkStart, walkEnd));
+  for (TimeValue t = walkStart; t < walkEnd; ++t) {
+    bool down = false;
+    for (int i = 0; i < steps.Count() && !down; ++i) {
+      const FootstepInterval& contact = steps.Contact(i);
+      down = contact.time <= t && t < contact.End();
+    }
+    ASSERT_TRUE(down) << "both feet are off the ground at tick " << t;
+  }
 
   driver.Click(148, "make-motion");
   EXPECT_EQ(driver.UndoName(), "Make Motion for Footsteps");
@@ -117,6 +128,64 @@ TEST_F(FootstepPages, AnInterpolatedSeriesLengthensItsStrideAlongTheWay) {
     const float leg = master.Figure().MinLegLength();
     EXPECT_GT(previous, 1.4f * leg);
     driver.Undo();
+  }
+  theGaitSettings = before;
+}
+
+// A drag of the stride's factor moves the stride with it; one that is dropped puts both back.
+TEST_F(FootstepPages, TheDraggedStrideFactorSetsTheStrideThatIsLaid) {
+  constexpr int kPixels = 25;
+  constexpr float kStep = 0.01f;  // Of the factor spinners, a pixel.
+  const GaitSettings before = theGaitSettings;
+  const float leg = master.Figure().MinLegLength();
+  const float factor = theGaitSettings.params.walk.start.lengthFactor + kPixels * kStep;
+  driver.WhenWaiting([&] {
+    Dialog& dialog = driver.DialogNamed(204);
+    driver.Set(204, "count", 4);
+    driver.Spin(204, "length-factor", kPixels);
+    EXPECT_NEAR(dialog.Spinner(1093).Value(), factor, 1e-5f);
+    EXPECT_NEAR(dialog.Spinner(1108).Value(), factor * leg, 1e-4f * leg);
+    driver.Spin(204, "length-factor", kPixels, app::DragEnd::kDrop);
+    EXPECT_NEAR(dialog.Spinner(1093).Value(), factor, 1e-5f);
+    EXPECT_NEAR(dialog.Spinner(1108).Value(), factor * leg, 1e-4f * leg);
+    driver.Click(204, "ok");
+  });
+  driver.Click(150, "several");
+  ASSERT_EQ(steps.Count(), 4);
+  for (int i = 2; i < steps.Count(); ++i) {
+    const float along = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[0].dir).first;
+    EXPECT_NEAR(along, factor * leg, 1e-3f * leg) << i;
+  }
+  EXPECT_EQ(driver.UndoName(), "Create Footsteps");
+  theGaitSettings = before;
+}
+
+// Laid at a time before the first footstep, a series walks into it from behind.
+TEST_F(FootstepPages, ASeriesBeforeTheFirstFootstepLeadsIntoIt) {
+  const GaitSettings before = theGaitSettings;
+  const auto layAtNow = [&](int count) {
+    driver.WhenWaiting([&, count] {
+      driver.Set(204, "count", count);
+      driver.Click(204, "at-current-time");
+      driver.Click(204, "ok");
+    });
+    driver.Click(150, "several");
+  };
+  driver.Time(100);
+  layAtNow(2);
+  ASSERT_EQ(steps.Count(), 2);
+  const Vec4 first = steps[0].loc;
+  driver.Time(0);
+  layAtNow(3);
+  ASSERT_EQ(steps.Count(), 5);
+  // The three new ones come first in time, and the old first is where it was.
+  EXPECT_EQ(steps.Contact(0).time, 0);
+  EXPECT_LT(steps.Contact(2).time, steps.Contact(3).time);
+  EXPECT_EQ(steps[3].loc, first);
+  const float stride = theGaitSettings.params.walk.start.length;
+  for (int i = 1; i <= 3; ++i) {
+    const float along = AlongAndAcross(steps[i].loc - steps[i - 1].loc, steps[3].dir).first;
+    EXPECT_NEAR(along, stride, 1e-3f * stride) << i;
   }
   theGaitSettings = before;
 }

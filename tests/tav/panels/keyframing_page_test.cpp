@@ -49,6 +49,60 @@ TEST_F(KeyframingPage, ShowsTheFieldsOfTheOneLimbThatIsSelected) {
   EXPECT_FALSE(Page().Button(kPickFollowButton).IsEnabled());
 }
 
+// A drag of the blend puts no step of its own: the value waits for the next key set on the leg.
+TEST_F(KeyframingPage, TheDraggedBlendFollowsTheMouseAndGoesIntoTheNextKey) {
+  constexpr int kPixels = 30;
+  constexpr float kStep = 0.01f;  // Of the blend spinner, a pixel.
+  driver.Time(20);
+  driver.Select({"Hero Right Toe0"});
+  LimbRecord& leg = master.Figure().leg[kRight];
+  const float start = leg.curpos.weight;
+  // The walk leaves the leg with no blend at this frame.
+  ASSERT_EQ(start, 0);
+  const float dragged = kPixels * kStep;
+  const std::string undo = driver.UndoName();
+  const auto before = CopyOfFigure(master);
+
+  driver.Spin(138, "blend", kPixels, app::DragEnd::kDrop);
+  EXPECT_EQ(leg.curpos.weight, start);
+  driver.Spin(138, "blend", kPixels);
+  EXPECT_NEAR(leg.curpos.weight, dragged, 1e-5f);
+  EXPECT_NEAR(Page().Spinner(kBlendSpinner).Value(), dragged, 1e-5f);
+  EXPECT_EQ(driver.UndoName(), undo);
+  EXPECT_TRUE(SameKeys(master.Figure(), *before, kRightLeg));
+
+  driver.Click(138, "set-key");
+  const LimbPath& path = leg.path;
+  ASSERT_TRUE(GraphHasFrame(path.graph, 20 * GetTicksPerFrame()));
+  EXPECT_NEAR(path.keys[GraphKeyIndexAtFrame(path.graph, 20 * GetTicksPerFrame())].weight, dragged,
+              1e-5f);
+}
+
+// With the Body's height chosen by the move tool's vertical axis, the gravity spinner edits the
+// current Vertical key in the same way.
+TEST_F(KeyframingPage, TheDraggedGravityBlendGoesIntoTheNextVerticalKey) {
+  constexpr int kPixels = -40;
+  constexpr float kStep = 0.01f;
+  driver.Time(26);
+  driver.Select({"Hero"});
+  driver.Tool(CommandId::kMove);
+  driver.Constrain(AxisConstraint::kZ);
+  ASSERT_TRUE(Page().Spinner(kGravityBlendSpinner).IsEnabled());
+  const float start = master.Figure().legdistKey.dynamicsBlend;
+  const float dragged = start + kPixels * kStep;
+  ASSERT_GE(dragged, 0);
+  const std::string undo = driver.UndoName();
+  driver.Spin(138, "gravity-blend", kPixels);
+  EXPECT_NEAR(master.Figure().legdistKey.dynamicsBlend, dragged, 1e-5f);
+  EXPECT_EQ(driver.UndoName(), undo);
+
+  driver.Click(138, "set-key");
+  const LegDistPath& path = master.Figure().legdistPath;
+  ASSERT_TRUE(GraphHasFrame(path.graph, 26 * GetTicksPerFrame()));
+  EXPECT_NEAR(path.keys[GraphKeyIndexAtFrame(path.graph, 26 * GetTicksPerFrame())].dynamicsBlend,
+              dragged, 1e-5f);
+}
+
 TEST_F(KeyframingPage, AnchoringAFootTwiceLeavesItWhereItWas) {
   driver.Select({"Hero Left Foot"});
   driver.Time(20);

@@ -1,5 +1,7 @@
+#include "host/app/user_error.h"
 #include "host/ui/dialog.h"
 #include "tav/master/node_display.h"
+#include "tav/master/settings.h"
 #include "tav/motion/figure/construction.h"
 #include "tests/tav/figure_fixture.h"
 
@@ -136,6 +138,29 @@ TEST_F(CreationPage, BeforeTheDragItSetsUpTheNextFigureWithoutAStep) {
   EXPECT_EQ(driver.UndoName(), "Change Tail Links");
   driver.Undo();
   EXPECT_EQ(built.NumLinks(kTail), 0);
+}
+
+// The page's About button explains the settings in a modal dialog that OK and its close box end.
+TEST_F(CreationPage, TheAboutDialogHoldsThePageUntilItIsClosed) {
+  constexpr int kInfoDialog = 183;
+  driver.Create("Tavel");
+  const CreationSettings before = theCreationSettings;
+  for (const bool byOk : {true, false}) {
+    bool shown = false;
+    driver.WhenWaiting([&] {
+      shown = driver.FindDialog(kInfoDialog) != nullptr;
+      EXPECT_THROW(driver.Set(kCreationPage, "spine", "2"), app::UserError);
+      byOk ? driver.Click(kInfoDialog, "ok") : driver.CloseDialog(kInfoDialog);
+    });
+    driver.Click(kCreationPage, "about");
+    EXPECT_TRUE(shown) << byOk;
+    EXPECT_EQ(driver.FindDialog(kInfoDialog), nullptr) << byOk;
+  }
+  EXPECT_EQ(theCreationSettings.spineLinks, before.spineLinks);
+  EXPECT_EQ(driver.UndoName(), "");
+  // The page is a person's again.
+  driver.Set(kCreationPage, "spine", "2");
+  EXPECT_EQ(theCreationSettings.spineLinks, 2);
 }
 
 // Hands without fingers can be given some again: the spinner stays in use at 0.

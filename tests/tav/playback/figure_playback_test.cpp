@@ -8,9 +8,9 @@
 #include "host/scene/dummy_object.h"
 #include "host/ui/viewport.h"
 #include "tav/motion/figure/transforms.h"
-#include "tav/panels/playback_commands.h"
 #include "tav/playback/camera_view.h"
 #include "tav/playback/line_clipping.h"
+#include "tav/playback/playback_commands.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {

@@ -122,5 +122,17 @@ TEST(CameraView, TheCameraLooksAlongItsAxisWhereverItPoints) {
   EXPECT_EQ(CameraViewMatrix(level, 0.8f, 300, 1), std::nullopt);
 }
 
+TEST(CameraView, AHostTransformPlacesPointsAsTheHostDoes) {
+  // A quarter turn about z, then a move: x goes to y, y to -x.
+  Matrix3 tm = RotateZMatrix(1.5707964f);
+  tm.SetTranslation({10, 20, 30});
+  const Mat4 m = PlaybackHostMatrix(tm);
+  EXPECT_THAT(TransformPoint({1, 0, 0}, m), IsNearPoint(Vec4{10, 21, 30}, 1e-5f));
+  EXPECT_THAT(TransformPoint({0, 2, 0}, m), IsNearPoint(Vec4{8, 20, 30}, 1e-5f));
+  // Only a point is moved: the fourth column is that of an affine map.
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(m[row][3], 0) << row;
+  EXPECT_EQ(m[3][3], 1);
+}
+
 }  // namespace
 }  // namespace vantor::tav

@@ -39,6 +39,12 @@ Vector3& mth_transform_vec_col3(const Vector3& v, const Mat3& m, Vector3& out) {
   return out;
 }
 
+int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m,
+                         std::span<Vector3> out) {
+  for (int i = 0; i < n; ++i) mth_transform_point(in[i], m, out[i]);
+  return n;
+}
+
 int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m,
                              std::span<Vector3> out) {
   return mth_transform_points(n, in, Transposed(m), out);

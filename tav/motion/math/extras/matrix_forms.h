@@ -45,6 +45,7 @@ Vector3& mth_transform_point_col(const Vector3& p, const Mat4& m, Vector3& out);
 Vector3& mth_transform_vec_col3(const Vector3& v, const Mat3& m, Vector3& out);
 
 /// These transform the first `n` items and return `n`.
+int mth_transform_points(int n, std::span<const Vector3> in, const Mat4& m, std::span<Vector3> out);
 int mth_transform_points_col(int n, std::span<const Vector3> in, const Mat4& m,
                              std::span<Vector3> out);
 int mth_transform_vecs_col3(int n, std::span<const Vector3> in, const Mat3& m,

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "tav/motion/math/affine.h"
 #include "tav/motion/math/constants.h"
 #include "tav/motion/math/quaternion.h"
 

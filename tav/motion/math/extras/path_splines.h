@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "tav/motion/math/affine.h"
+#include "tav/motion/math/extras/vector_forms.h"
 #include "tav/motion/math/mat4.h"
 #include "tav/motion/math/spline.h"
 #include "tav/motion/math/vec4.h"

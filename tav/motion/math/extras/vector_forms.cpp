@@ -10,6 +10,14 @@
 
 namespace vantor::tav {
 
+void mth_cross_vec(const Vector3& a, const Vector3& b, Vector3& out) {
+  out = Cross(Vec4{a}, Vec4{b}).Xyz();
+}
+
+float mth_angle_between_vec(const Vector3& a, const Vector3& b) {
+  return mth_angle_between_vec(Vec4{a}, Vec4{b});
+}
+
 Vector3& mth_lerp_vec(const Vector3& a, const Vector3& b, float t, Vector3& out) {
   return out = Lerp(Vec4{a}, Vec4{b}, t).Xyz();
 }

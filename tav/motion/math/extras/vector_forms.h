@@ -25,6 +25,11 @@ inline Vector3& mth_div_vec(const Vector3& v, float factor, Vector3& out) {
   return out = v / factor;
 }
 
+void mth_cross_vec(const Vector3& a, const Vector3& b, Vector3& out);
+
+/// The angle in [0, π] between two UNIT vectors.
+float mth_angle_between_vec(const Vector3& a, const Vector3& b);
+
 /// From a (t = 0) to b (t = 1): evenly, and along `CosineEase`.
 Vector3& mth_lerp_vec(const Vector3& a, const Vector3& b, float t, Vector3& out);
 Vector3& mth_ease_vec(const Vector3& a, const Vector3& b, float t, Vector3& out);

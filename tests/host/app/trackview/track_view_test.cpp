@@ -120,6 +120,11 @@ TEST_F(TrackViewTest, ASecondaryTrackHandsItsPlaceToItsChildren) {
   driver.NodeNamed("Stick").AttachChild(driver.NodeNamed("Bell"));
   static_cast<BeatTrack&>(driver.NodeNamed("Stick").GetController()).secondary = true;
 
+  // The driver lists the rows by the names that it takes.
+  const std::vector<std::string> names = driver.TrackNames();
+  EXPECT_THAT(names, ElementsAre("Drum", "Bell"));
+  for (const std::string& name : names) EXPECT_NO_THROW(driver.ChooseTracks({name}));
+
   const std::vector<TrackRow> rows = ListTracks(scene, {&drum});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0].hasChildren);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tav/motion/editing/extras/step_clip_insertion.h"
 #include "tav/motion/editing/motion_splice.h"
 #include "tav/motion/editing/regeneration.h"
 #include "tav/motion/figure/scratch_figures.h"

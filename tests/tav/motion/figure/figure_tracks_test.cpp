@@ -37,16 +37,6 @@ TEST(FigureTracks, CompactingGivesBackSpareKeysAndKeepsTheRest) {
   EXPECT_EQ(figure->leg[kRight].path.Frame(0), 320);
 }
 
-TEST(FigureTracks, OverwritingAKeyKeepsItsTimeAndAnIndexWithoutOneChangesNothing) {
-  FloatPath pelvis;
-  InsertKeyInOrder(pelvis, 0.5f, 160);
-  for (const int index : {-1, 1}) FloatPathSetKeyAt(pelvis, 2, index);
-  FloatPathSetKeyAt(pelvis, 0.25f, 0);
-  ASSERT_EQ(pelvis.Count(), 1);
-  EXPECT_EQ(pelvis.keys[0], 0.25f);
-  EXPECT_EQ(pelvis.Frame(0), 160);
-}
-
 TEST(StateSequence, ReportsOnlyTheKeyThatBreaksTheCycle) {
   using enum FootState;
   const auto figure = NewFigure();

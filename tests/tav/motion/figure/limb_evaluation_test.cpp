@@ -4,8 +4,8 @@
 
 #include "tav/motion/figure/attachment.h"
 #include "tav/motion/figure/evaluation.h"
+#include "tav/motion/figure/extras/limb_limits.h"
 #include "tav/motion/figure/figure_tracks.h"
-#include "tav/motion/figure/limb_limits.h"
 #include "tav/motion/footsteps/step_synthesis.h"
 #include "tav/motion/limbs/limb_kinematics.h"
 #include "tav/motion/limbs/right_angle.h"

@@ -191,6 +191,13 @@ TEST(MotionFile, PlaysAsItWasSavedFromBinaryAndFromText) {
   }
 }
 
+TEST(MotionFile, TheStubReadsNothingAndSucceeds) {
+  const auto figure = AnimatedFigure(kWalk, 4);
+  const std::string before = MotionText(*figure);
+  EXPECT_TRUE(figure->LoadMotionStub(ScratchFile("no motion at all").Path(), true));
+  EXPECT_EQ(MotionText(*figure), before);
+}
+
 TEST(MotionFile, DropsTracksOfAbsentPartsAndSwingsATailThatItLacks) {
   const auto armless = NewFigure(kArmless), beast = AnimatedFigure(kWalk, 4, kBeast);
   ASSERT_TRUE(Load(*armless, &FigureRecord::LoadMotionFile, MotionText(*beast)));
@@ -235,6 +242,7 @@ TEST(MotionFile, KeysAloneGoThroughTheTextForm) {
   figure->RebuildFromFootsteps();
   ASSERT_TRUE(figure->LoadMotionTextFile(file.Path(), false));
   EXPECT_EQ(figure->spine.path.keys[1][0], 0.5f);
+  EXPECT_FALSE(figure->LoadMotionTextFile(file.Path().string() + "-absent", false));
 }
 
 TEST(SceneChunks, HoldTheFigureAndItsMotionExactly) {

@@ -179,5 +179,24 @@ TEST(PlainText, SpellsYesAndNoAsLetters) {
   SetPlainTextIO(false);
 }
 
+TEST(PlainText, ReadsEachKindOfFieldInTurnAndFailsPastTheEnd) {
+  const ScratchFile file("7 0.25\n1 2 3 4\n1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\nheel\n");
+  MotionStream stream;
+  ASSERT_TRUE(OpenTextInput(stream, file.Path()));
+  int count = 0;
+  float share = 0;
+  Vec4 v;
+  Mat4 m;
+  std::string word;
+  EXPECT_TRUE(FileReadInt(count, stream) && FileReadFloat(share, stream) &&
+              FileReadVec4(v, stream) && FileReadMat4(m, stream) && FileReadWord(word, stream));
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(share, 0.25f);
+  EXPECT_EQ(v, (Vec4{1, 2, 3, 4}));
+  EXPECT_EQ(m, Translation(5, 6, 7));
+  EXPECT_EQ(word, "heel");
+  EXPECT_FALSE(FileReadInt(count, stream));
+}
+
 }  // namespace
 }  // namespace vantor::tav

@@ -1,6 +1,7 @@
 #include "tav/motion/footsteps/gait.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -44,6 +45,22 @@ TEST(Gait, TwoWalkingStepsGiveFourPhasesAndStandAtBothEnds) {
   FootPrintGait(seq);
   EXPECT_THAT(testing::internal::GetCapturedStdout(),
               HasSubstr("4. frame = 3200 stepIndices = (0,0) states = (lift ,plant) code = leg2"));
+}
+
+TEST(FootstepDump, ListsTheFootstepsBothScoresAndEachFieldOfATransition) {
+  const FootstepSequence seq = GaitOf({{kRight, 0, 20}, {kLeft, 15, 35}});
+  testing::internal::CaptureStdout();
+  FootPrintSteps(seq);
+  FootPrintTransitions(seq);
+  const std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(dump, HasSubstr("FEET:\n0: loc: 0.00 0.00 20.00 dir: 0.00 seq: R 0\n"
+                              "1: loc: 50.00 1.00 -20.00 dir: 0.00 seq: L 0\n"
+                              "LFT SEQ:\n0: time: 2400 dur: 3200 locindex: 1\n"
+                              "RGT SEQ:\n0: time: 0 dur: 3200 locindex: 0\n"));
+  EXPECT_THAT(dump, HasSubstr("numtrans= 4\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].start        =  2400\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].period       =  960\n"));
+  EXPECT_THAT(dump, HasSubstr("trans[1].code         =  3\n"));
 }
 
 TEST(Gait, PhasesSayWhichFeetAreDownAtEveryFrame) {
@@ -134,6 +151,20 @@ TEST(KeyAnchoring, OtherKeysStretchWithTheirPhaseAndIgnoreAnEmptyGait) {
   RetimeKeysFromTransitions(GaitOf({{kRight, 0, 19}, {kLeft, 19, 28}}), path.graph);
 
   EXPECT_THAT(KeyFrames(path.graph), ElementsAre(0, 10, 19, 24));
+}
+
+TEST(KeyAnchoring, KeysBeforeTheFirstPhaseKeepTheirTickWhenNothingMoved) {
+  // The first phase starts at frame 10, so the first two keys lie a negative fraction of a period
+  // into it. Rounded half up, that fraction of the same period gives back the tick that it came
+  // from; rounded toward the phase's start, the tick after.
+  const FootstepSequence seq = GaitOf({{kRight, 10, 20}, {kLeft, 25, 45}});
+  ASSERT_EQ(seq.trans[0].start, Ticks(10));
+  FloatPath path;
+  const std::vector<TimeValue> ticks = {0, Ticks(5) + 1, Ticks(12)};
+  for (const TimeValue tick : ticks) InsertKeyInOrder(path, 0, tick);
+  AnchorKeysToTransitions(seq, path.graph);
+  RetimeKeysFromTransitions(seq, path.graph);
+  for (int i = 0; i < std::ssize(ticks); ++i) EXPECT_EQ(path.graph.Frame(i), ticks[i]);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 // The automatic passes, one at a time.
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "tav/motion/editing/track_access.h"
+#include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/limbs/end_pose.h"
+#include "tav/motion/limbs/limb_kinematics.h"
 #include "tav/motion/synthesis/body_height.h"
 #include "tav/motion/synthesis/body_keys.h"
 #include "tav/motion/synthesis/body_lean.h"
+#include "tav/motion/synthesis/bounce.h"
 #include "tav/motion/synthesis/foot_angles.h"
 #include "tav/motion/synthesis/leg_passes.h"
 #include "tav/motion/synthesis/spare_passes.h"
@@ -20,6 +26,7 @@
 #include "tests/tav/motion/editing/motion_checks.h"
 #include "tests/tav/motion/gaits.h"
 #include "tests/tav/motion/math/near.h"
+#include "tests/tav/motion/tracks/keyed_lists.h"
 
 namespace vantor::tav {
 namespace {
@@ -242,6 +249,89 @@ TEST(SparePasses, ChangeTheirTrackAndLeaveTheMotionSound) {
     EXPECT_FALSE(SameKeys(*figure, *before, c.track));
     ExpectSoundMotion(*figure);
   }
+}
+
+// The ends of the motion are always keyed; appending also keys the pelvis there.
+TEST(SparePasses, AppendedBodyKeysStandAtTheEndsOfTheMotion) {
+  const auto figure = AnimatedFigure(kWalk, 5);
+  for (const BodyPart part : {BodyPart::kHorizontal, BodyPart::kTurning, BodyPart::kPelvis}) {
+    VisitTrack(*figure, part, [](auto& list, const auto&) { list.Clear(); });
+  }
+  const std::vector<FootKey>& feetKeys = figure->steps.feetKeys;
+  for (const int k : {0, static_cast<int>(feetKeys.size()) - 1}) {
+    AutoAppendBodyKeys(figure->steps, *figure, k);
+  }
+  const std::vector<TimeValue> ends{feetKeys.front().frame, feetKeys.back().frame};
+  for (const BodyPart part : {BodyPart::kHorizontal, BodyPart::kTurning, BodyPart::kPelvis}) {
+    EXPECT_EQ(FramesOf(*figure->TrackGraph(part)), ends) << PartIndex(part);
+  }
+}
+
+// A key that follows an object is set anew from the posture at its frame, where the hand is solved
+// for the end that the key holds; a key that moves with the body keeps the joints it was given.
+TEST(SparePasses, RekeyingSetsOnlyTheKeysBoundToAnObjectFromTheirPosture) {
+  constexpr std::array kHands{Vec4{20, 250, 40}, Vec4{40, 260, 30}};
+  constexpr TimeValue kGap = 1600;
+  constexpr float kBentElbow = 1.5f;
+  for (const EndLock lock : {EndLock::kObject, EndLock::kBody}) {
+    const auto figure = AnimatedFigure(kWalk, 5);
+    for (LimbRecord& arm : figure->arm) arm.path.Clear();
+    LimbRecord& arm = figure->arm[kRight];
+    for (int k = 0; const Vec4& hand : kHands) {
+      arm.curpos.jnt[0] = kBentElbow;
+      arm.curpos.figureEnd = hand;
+      arm.curpos.weight = 1;
+      arm.curpos.endLock = lock;
+      InsertKeyInOrder(arm.path, arm.curpos, kGap * k);
+      InsertKeyInOrder(figure->arm[kLeft].path, figure->arm[kLeft].curpos, kGap * k++);
+    }
+    const LimbPath keyed = arm.path;
+    AutoRekeyMarkedLimbKeys(*figure);
+    for (int k = 0; k < keyed.Count(); ++k) {
+      SCOPED_TRACE(k);
+      if (lock == EndLock::kBody) {
+        EXPECT_EQ(arm.path.keys[k], keyed.keys[k]);
+        continue;
+      }
+      AniEvaluateFigure(*figure, arm.path.Frame(k), Placement::kStoredPivots);
+      EXPECT_NE(arm.path.keys[k].jnt[0], kBentElbow);
+      EXPECT_NEAR(arm.path.keys[k].jnt[0], arm.curpos.jnt[0], 1e-4f);
+      EXPECT_THAT(arm.path.keys[k].figureEnd, IsNear(kHands[k], 1e-2f));
+    }
+  }
+}
+
+// Between two flights of a run the body lands and takes off at about one height. A take-off far
+// above the landing before it cannot be reached in so short a contact.
+TEST(SparePasses, GroundImpulseCheckNamesOnlyAContactWhoseEndsAreTooFarApart) {
+  const auto figure = AnimatedFigure(kRun, 8);
+  const std::vector<AirPeriod>& periods = figure->airPeriods.periods;
+  ASSERT_GE(periods.size(), 4u);
+  testing::internal::CaptureStdout();
+  AutoCheckGroundImpulse(*figure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  constexpr float kFarAbove = 1000;
+  figure->legdistPath.keys[periods[2].startKey].bodyHeight += kFarAbove;
+  testing::internal::CaptureStdout();
+  AutoCheckGroundImpulse(*figure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "In AutoCheckGroundImpulse: " + std::to_string(periods[1].endKey) + " to " +
+                std::to_string(periods[2].startKey) +
+                " Height of Postures should be more equal at this falling speed\n");
+}
+
+TEST(SparePasses, SmallerValuesAndTheExponentFloor) {
+  int smallest = 0;
+  AirSmallerInt(3, -2, smallest);
+  EXPECT_EQ(smallest, -2);
+  float smaller = 0;
+  AirSmallerFloat(0.5f, 0.25f, smaller);
+  EXPECT_EQ(smaller, 0.25f);
+  // 100 ticks at 0.5 a tick cover 50: over a depth of 10 the exponent is 4, over 100 it is
+  // negative and held at the floor.
+  EXPECT_FLOAT_EQ(AirExponentFloor(10, 0.5f, 100), 4);
+  EXPECT_FLOAT_EQ(AirExponentFloor(100, 0.5f, 100), kLeastBounceExponent);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "tav/motion/footsteps/footstep_sequence.h"
 #include "tav/motion/tracks/body_heading.h"
-#include "tav/motion/tracks/horizontal_extras.h"
+#include "tav/motion/tracks/extras/horizontal_extras.h"
 #include "tav/motion/tracks/horizontal_shaping.h"
 #include "tav/motion/tracks/motion_options.h"
 #include "tests/tav/motion/math/near.h"
@@ -50,8 +50,10 @@ BodyRotPath Turning(const HorizontalPath& path, float first, float step = 0) {
 
 // Sets off along +x; `side` is +1 to turn right, -1 to turn left.
 HorizontalPath Arc(float radius, float step, float side) {
+  constexpr int kStops = 7;
   std::vector<Stop> stops;
-  for (int i = 0; i < 7; ++i) {
+  stops.reserve(kStops);
+  for (int i = 0; i < kStops; ++i) {
     stops.push_back({radius * std::sin(step * i), side * radius * (1 - std::cos(step * i))});
   }
   return Route(stops);
@@ -252,6 +254,83 @@ TEST(HorizontalPath, RespacingEvensThePaceBeforeATakeOff) {
   HorizontalPath path = Route({{0, 0, kTouch}, {20, 0, kLift}, {100, 0}, {200, 0}});
   RespaceHorizontalLiftKeys(path);
   EXPECT_NEAR(path.keys[1].position.x, 50, 0.05);
+}
+
+// On a straight route of 100 between keys 0 and 2, halfway in time, an even pace puts key 1 at 50;
+// after a walking key a take-off goes 0.85 of the way there and a walking key 0.55.
+TEST(HorizontalPath, RespacingARangeMovesEachKindOfKeyItsShareOfTheWay) {
+  struct Case {
+    FootState before, key;
+    int first, last;
+    float x;
+  };
+  for (const auto& [before, key, first, last, x] : {Case{kTouch, kLift, 1, 2, 50},
+                                                    {kWalk, kLift, 0, 3, 42.5f},
+                                                    {kPlant, kWalk, 1, 1, 50},
+                                                    {kWalk, kWalk, 1, 1, 27.5f},
+                                                    {kTouch, kLift, 2, 3, 20},
+                                                    {kPlant, kPlant, 0, 3, 20}}) {
+    HorizontalPath path = Route({{0, 0, before}, {20, 0, key}, {100, 0}, {200, 0}});
+    RespaceHorizontalKeysInRange(path, first, last);
+    EXPECT_NEAR(path.keys[1].position.x, x, 0.05)
+        << static_cast<int>(before) << " " << static_cast<int>(key) << " " << first;
+  }
+}
+
+TEST(HorizontalPath, TangentsShareAThirdOfTheChordAcrossEachKeyAndLeaveTheHeight) {
+  HorizontalPath path;
+  const Vec4 raised{0, 7, 0};
+  for (int i = 0; const Vec4& position : {Vec4{0, 0, 0}, {30, 0, 0}, {30, 0, 30}}) {
+    const HorizontalKey key{
+        .position = position, .state = kPlant, .inTangent = raised, .outTangent = raised};
+    InsertKeyInOrder(path, key, kGap * i++);
+  }
+  ComputeHorizontalTangents(path);
+  // The middle key's direction is that of the chord from key 0 to key 2, (1, 0, 1) over root 2,
+  // and each tangent reaches a sixth of that chord's 30 root 2.
+  EXPECT_THAT(path.keys[0].outTangent, IsNear(Vec4(10, 7, 0), 1e-5f));
+  EXPECT_THAT(path.keys[1].inTangent, IsNear(Vec4(25, 7, -5), 1e-5f));
+  EXPECT_THAT(path.keys[1].outTangent, IsNear(Vec4(35, 7, 5), 1e-5f));
+  EXPECT_THAT(path.keys[2].inTangent, IsNear(Vec4(30, 7, 20), 1e-5f));
+
+  HorizontalPath alone = ListOf<HorizontalPath>({{0, {.outTangent = raised}}});
+  ComputeHorizontalTangents(alone);
+  EXPECT_EQ(alone.keys[0].outTangent, raised);
+}
+
+TEST(HorizontalPath, GraphHandlesTakeThePaceOfTheKeysThatGuideThem) {
+  // Distances 0, 20 and 60 at frames 0, 160 and 320: a smooth key takes its pace across both
+  // neighbours, a landing from the segment before and a take-off from the one after.
+  struct Case {
+    FootState state;
+    float pace;
+    bool locked;
+  };
+  for (const auto& [state, pace, locked] : {Case{kPlant, 60.0f / 320, false},
+                                            {kTouch, 20.0f / 160, true},
+                                            {kLift, 40.0f / 160, true}}) {
+    auto path = ListOf<HorizontalPath>({{0, {.position = {0, 0, 0}}},
+                                        {160, {.position = {30, 0, 0}, .state = state}},
+                                        {320, {.position = {60, 0, 0}}}});
+    for (int i = 0; const float u : {0.0f, 20.0f, 60.0f}) {
+      GraphPoint& point = path.graph.EditPoints()[i++];
+      point.u = u;
+      point.locked = true;
+    }
+    ComputeHorizontalGraphHandles(path);
+    SCOPED_TRACE(static_cast<int>(state));
+    const float third = 160.0f / 3;
+    const auto expectHandle = [](const GraphHandle& handle, float x, float y) {
+      EXPECT_NEAR(handle.x, x, 1e-3f);
+      EXPECT_NEAR(handle.y, y, 1e-4f);
+    };
+    expectHandle(path.graph.Point(0).nxt, third, 0);
+    expectHandle(path.graph.Point(1).prv, 160 - third, 20 - third * pace);
+    expectHandle(path.graph.Point(1).nxt, 160 + third, 20 + third * pace);
+    expectHandle(path.graph.Point(2).prv, 320 - third, 60);
+    EXPECT_EQ(path.graph.Marks(1).locked, locked);
+    EXPECT_TRUE(path.graph.Marks(0).locked);
+  }
 }
 
 }  // namespace

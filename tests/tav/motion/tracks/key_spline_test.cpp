@@ -103,8 +103,9 @@ TEST_F(RandomTracks, GiveEachKeyAtItsTime) {
 
 TEST_F(RandomTracks, TurnTheShortWayAtUnitLength) {
   HeadPathKey previous = head.keys[0], look;
-  for (float u = 0; u < 5; u += 0.05f) {
-    HeadPathEval(head, look, u, 0);
+  constexpr int kStepsPerKey = 20;
+  for (int step = 0; step < 5 * kStepsPerKey; ++step) {
+    HeadPathEval(head, look, static_cast<float>(step) / kStepsPerKey, 0);
     EXPECT_NEAR(std::sqrt(Vec4Dot(look.quat, look.quat)), 1, 2e-4);
     EXPECT_GT(Vec4Dot(look.quat, previous.quat), 0.99f);
     previous = look;

@@ -1,9 +1,12 @@
 #include "tav/motion/tracks/timing_graph.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "tav/motion/tracks/extras/graph_ranges.h"
+#include "tav/motion/tracks/graph_anchors.h"
 #include "tav/motion/tracks/motion_services.h"
 #include "tests/tav/motion/tracks/keyed_lists.h"
 
@@ -106,6 +109,54 @@ TEST(TimingGraph, SnapsToTheHostsFramesAndSurvivesKeysThatMeet) {
   SnapGraphFrames(graph);
   SetMotionServices({});
   EXPECT_THAT(FramesOf(graph), ElementsAre(0, 200, 200, 200, 400));
+}
+
+// Evenly spaced points have their handles a third of the way to each neighbour, in time and in u.
+TEST(GraphRanges, ExtractedSpanStartsAtZeroAndIsNumberedAfresh) {
+  const TimingGraph src = GraphAt({0, 160, 320, 480, 640});
+  TimingGraph dst = GraphAt({7, 9});
+  ExtractGraphRange(src, dst, 160, 480);
+  EXPECT_THAT(FramesOf(dst), ElementsAre(0, 160, 320));
+  for (int i = 0; i < dst.Count(); ++i) EXPECT_EQ(dst.U(i), i);
+  EXPECT_NEAR(dst.Point(1).prv.x, 160 - 160 / 3.0, 1e-3);
+  EXPECT_NEAR(dst.Point(1).nxt.y, 1 + 1 / 3.0, 1e-6);
+}
+
+TEST(GraphRanges, SpliceKeepsWhatPrecedesTheTimeAndShiftsTheRest) {
+  struct Case {
+    TimeValue time;
+    std::vector<TimeValue> frames;
+  };
+  for (const auto& [time, frames] :
+       {Case{320, {0, 160, 320, 400}}, {200, {0, 160, 200, 280}}, {0, {0, 80}}, {-50, {-50, 30}}}) {
+    TimingGraph dst = GraphAt({0, 160, 320, 480});
+    SpliceGraphAt(GraphAt({0, 80}), dst, time);
+    EXPECT_EQ(FramesOf(dst), frames) << time;
+    for (int i = 0; i < dst.Count(); ++i) EXPECT_EQ(dst.U(i), i) << time;
+  }
+}
+
+// The anchor's base goes by a second name, the setter's "aux".
+TEST(GraphAnchors, EachNameReachesItsOwnFieldOfItsOwnPoint) {
+  TimingGraph graph = GraphAt({0, 160});
+  SetGraphPointStepFraction(graph, 1, 0.25f);
+  SetGraphPointStepIndex(graph, 1, 3);
+  SetGraphPointAnchorKind(graph, 1, AnchorKind::kInGap);
+  SetGraphPointAnchorAux(graph, 1, 480);
+  SetGraphPointAnchorOffset(graph, 1, 96);
+  EXPECT_EQ(graph.Marks(1), (KeyMarks{.stepFraction = 0.25f,
+                                      .stepIndex = 3,
+                                      .anchorKind = AnchorKind::kInGap,
+                                      .anchorBase = 480,
+                                      .anchorOffset = 96}));
+  EXPECT_EQ(graph.Marks(0), KeyMarks{});
+  EXPECT_EQ(GraphPointStepFraction(graph, 1), 0.25f);
+  EXPECT_EQ(GraphPointStepIndex(graph, 1), 3);
+  EXPECT_EQ(GraphPointAnchorKind(graph, 1), AnchorKind::kInGap);
+  EXPECT_EQ(GraphPointAnchorBase(graph, 1), 480);
+  EXPECT_EQ(GraphPointAnchorOffset(graph, 1), 96);
+  EXPECT_EQ(GraphPointFrame(graph, 1), 160);
+  EXPECT_EQ(GraphPointU(graph, 1), 1);
 }
 
 }  // namespace

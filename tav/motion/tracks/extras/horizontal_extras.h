@@ -5,6 +5,13 @@
 
 namespace vantor::tav {
 
+/// The tangents alone, in x and z, from the keys' positions. Nothing with fewer than two keys.
+void ComputeHorizontalTangents(HorizontalPath& path);
+
+/// Sets the pace at each key from the graph's distances: at rest at both ends, slowed at kinks.
+/// Locks the inner keys that bound a flight and unlocks the others.
+void ComputeHorizontalGraphHandles(HorizontalPath& path);
+
 /// Slides each take-off that follows a landing along the route, to where an even pace between its
 /// neighbours would put it, and rebuilds the path.
 void RespaceHorizontalLiftKeys(HorizontalPath& path);

@@ -1,4 +1,4 @@
-#include "tav/motion/figure/limb_limits.h"
+#include "tav/motion/figure/extras/limb_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
-#include "tav/motion/tracks/horizontal_extras.h"
+#include "tav/motion/tracks/extras/horizontal_extras.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "tav/motion/tracks/horizontal_stages.h"
 #include "tav/motion/tracks/key_times.h"
 
 namespace vantor::tav {
@@ -27,6 +29,14 @@ void Respace(HorizontalPath& path, const HorizontalPath& route, int i, double sh
 }
 
 }  // namespace
+
+void ComputeHorizontalTangents(HorizontalPath& path) { HorizontalTangentsFrom(path, 0); }
+
+void ComputeHorizontalGraphHandles(HorizontalPath& path) {
+  std::vector<GraphPoint>& points = path.graph.EditPoints();
+  HorizontalHandlesFrom(path, points, 0);
+  MarkHorizontalInnerLocks(path, points);
+}
 
 void RespaceHorizontalLiftKeys(HorizontalPath& path) {
   const HorizontalPath route = path;
