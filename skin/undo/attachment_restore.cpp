@@ -15,8 +15,7 @@ AttachmentRestore::AttachmentRestore(SkinMod& skin, ModContext& context, Extent 
 }
 
 std::size_t AttachmentRestore::Size() const {
-  constexpr std::size_t kSetSize = 960640;
-  return Saved().set ? kSetSize : Saved().pointSelection.Size() + kRecordOverhead;
+  return Saved().set ? kAttachmentSetBytes : Saved().pointSelection.Size() + kRecordOverhead;
 }
 
 AttachmentCopy AttachmentRestore::Capture() const {

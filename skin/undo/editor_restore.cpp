@@ -15,7 +15,7 @@ CrossSectionEditor* EditorOf(const SkinMod& skin) {
 
 bool ShowsPair(const CrossSectionEditor& editor, const EditorSnapshot& snapshot) {
   return editor.currentLink == snapshot.link && editor.partnerLink == snapshot.partner &&
-         static_cast<int>(editor.mode) == snapshot.mode;
+         editor.mode == snapshot.mode;
 }
 
 /// The editor's selections and current section, from the editor or from another snapshot.
@@ -32,18 +32,18 @@ void TakeView(EditorSnapshot& snapshot, const Source& from) {
 void TakeContents(EditorSnapshot& snapshot, const SkinMod& skin) {
   const Link* link = skin.LinkAt(snapshot.link);
   const Link* partner = snapshot.partner > 0 ? skin.LinkAt(snapshot.partner) : nullptr;
-  if (snapshot.mode == static_cast<int>(EditorMode::kMuscles)) {
-    if (link) snapshot.muscles[0] = link->muscle;
-    if (partner) snapshot.muscles[1] = partner->muscle;
+  if (snapshot.mode == EditorMode::kMuscles) {
+    if (link) snapshot.muscles[kLinkMuscle] = link->muscle;
+    if (partner) snapshot.muscles[kPartnerMuscle] = partner->muscle;
     return;
   }
   if (link) {
-    snapshot.lists[0].Copy(link->sections[kFirstList]);
-    snapshot.lists[1].Copy(link->sections[kSecondList]);
+    snapshot.lists[kLinkFirstList].Copy(link->sections[kFirstList]);
+    snapshot.lists[kLinkSecondList].Copy(link->sections[kSecondList]);
   }
   if (partner) {
-    snapshot.lists[2].Copy(partner->sections[kSecondList]);
-    snapshot.lists[3].Copy(partner->sections[kFirstList]);
+    snapshot.lists[kPartnerSecondList].Copy(partner->sections[kSecondList]);
+    snapshot.lists[kPartnerFirstList].Copy(partner->sections[kFirstList]);
   }
 }
 
@@ -108,7 +108,7 @@ SectionListRestore::SectionListRestore(CrossSectionEditor& editor)
 
 EditorSnapshot EditorSnapshot::FromEditor(const CrossSectionEditor& editor) {
   EditorSnapshot snapshot;
-  snapshot.mode = static_cast<int>(editor.mode);
+  snapshot.mode = editor.mode;
   snapshot.link = editor.currentLink;
   snapshot.partner = editor.partnerLink;
   TakeView(snapshot, editor);
@@ -142,19 +142,21 @@ void SectionListRestore::Apply(const EditorSnapshot& snapshot) {
   if (!tree) return;
   Link* link = snapshot.link > 0 ? skin.LinkAt(snapshot.link) : nullptr;
   Link* partner = snapshot.partner > 0 ? skin.LinkAt(snapshot.partner) : nullptr;
-  if (snapshot.mode == static_cast<int>(EditorMode::kMuscles)) {
-    if (link && snapshot.muscles[0]) PutMuscle(*tree, *link, *snapshot.muscles[0]);
-    if (partner && snapshot.muscles[1]) PutMuscle(*tree, *partner, *snapshot.muscles[1]);
+  if (snapshot.mode == EditorMode::kMuscles) {
+    if (link && snapshot.muscles[kLinkMuscle])
+      PutMuscle(*tree, *link, *snapshot.muscles[kLinkMuscle]);
+    if (partner && snapshot.muscles[kPartnerMuscle])
+      PutMuscle(*tree, *partner, *snapshot.muscles[kPartnerMuscle]);
   } else {
     if (link) {
-      link->sections[kFirstList].Copy(snapshot.lists[0]);
-      link->sections[kSecondList].Copy(snapshot.lists[1]);
+      link->sections[kFirstList].Copy(snapshot.lists[kLinkFirstList]);
+      link->sections[kSecondList].Copy(snapshot.lists[kLinkSecondList]);
       link->NormalizeBulgeWeights();
       tree->invalidate_link(link->tableIndex);
     }
     if (partner) {
-      partner->sections[kSecondList].Copy(snapshot.lists[2]);
-      partner->sections[kFirstList].Copy(snapshot.lists[3]);
+      partner->sections[kSecondList].Copy(snapshot.lists[kPartnerSecondList]);
+      partner->sections[kFirstList].Copy(snapshot.lists[kPartnerFirstList]);
       partner->NormalizeBulgeWeights();
       tree->invalidate_link(partner->tableIndex);
     }

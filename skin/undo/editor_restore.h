@@ -19,20 +19,23 @@ namespace vantor::carnelle {
 class CrossSectionEditor;
 enum class EditorMode;
 
+/// The places of the lists in `EditorSnapshot::lists`, and of the muscles in its `muscles`.
+enum SnapshotList { kLinkFirstList, kLinkSecondList, kPartnerSecondList, kPartnerFirstList };
+enum SnapshotMuscle { kLinkMuscle, kPartnerMuscle };
+
 /// The edited lists or muscles of a link pair, and the editor's view of them.
 struct EditorSnapshot {
-  int mode = 0;
+  EditorMode mode{};
   int link = 0;
-  int partner = -1;
+  int partner = kNoLink;
   BitArray linkSections;
   BitArray partnerSections;
   BitArray groups;
   BitArray points;
   int currentIndex = -1;
   int currentGroup = -1;
-  /// The link's first and second lists, then the partner's second and first.
-  std::array<CrossSectionList, 4> lists;
-  std::array<std::optional<LinkMuscle>, 2> muscles;
+  std::array<CrossSectionList, kPartnerFirstList + 1> lists;          ///< By `SnapshotList`.
+  std::array<std::optional<LinkMuscle>, kPartnerMuscle + 1> muscles;  ///< By `SnapshotMuscle`.
 
   /// What the editor shows and edits now.
   static EditorSnapshot FromEditor(const CrossSectionEditor& editor);

@@ -25,6 +25,7 @@ inline constexpr std::size_t kTreeCopyBytes = 308152;
 inline constexpr std::size_t kMuscleBytes = 340300;
 inline constexpr std::size_t kSectionListsBytes = 6224;
 inline constexpr std::size_t kSectionPointsBytes = 424;
+inline constexpr std::size_t kAttachmentSetBytes = 960640;
 
 template <typename State>
 class SkinRestore : public RestoreObj {

@@ -156,6 +156,20 @@ TEST_F(Attaching, ASecondAttachAndItsUndoSwapTreesReferencesAndPoints) {
   EXPECT_EQ(PointsOf("Tube"), rest);
 }
 
+// The extra set-up step of the attach options is an empty one: ticked alone, the skin takes the
+// new stamp and keeps its attachments and its bend.
+TEST_F(Attaching, TheExtraSetUpStepAloneKeepsTheAttachments) {
+  SkinMod& skin = SkinnedTube();
+  chain[2]->SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 0, 0}));
+  const std::vector<Point3> bent = PointsOf("Tube");
+  const std::vector<VertexAttachment> attached = SetOn("Tube", skin).attachments;
+  skin.attachOptions = {AttachOption::kInitExtra};
+  skin.ReattachWithOptions();
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), bent), 1e-5f);
+  EXPECT_EQ(SetOn("Tube", skin).treeStamp, skin.linkTree->stamp);
+  EXPECT_TRUE(SameAttachments(SetOn("Tube", skin).attachments, attached));
+}
+
 TEST_F(Attaching, ANewStampIsNoneThatAnObjectHoldsAndComesRoundAfter213) {
   SkinMod& skin = SkinnedTube();
   skin.linkTree->stamp = 213;
