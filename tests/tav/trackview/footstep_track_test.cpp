@@ -268,6 +268,9 @@ TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
   driver.Click(kFootstepTrackDialog, kFootstepModeRadio);
   driver.Click(kFootstepTrackDialog, static_cast<int>(StepLabels::kDurations));
   EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
+  for (const int check : {kGapLabelsCheck, kAirborneLabelsCheck})
+    driver.Click(kFootstepTrackDialog, check);
+  EXPECT_TRUE(track.trackOptions.gapLabels && track.trackOptions.airborneLabels);
   driver.CloseDialog(kFootstepTrackDialog);
   EXPECT_EQ(master.footstepTrackDialog, nullptr);
   // It goes with the figure.
