@@ -303,11 +303,19 @@ TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesIt
   flights.HitTestTrack(selectedOnly, kTrack, kTrack, Axis(), TrackHitFlag::kSelectedOnly);
   EXPECT_TRUE(selectedOnly.empty());
 
+  // A flight of the animator's own is filled; any other is only outlined.
+  const auto inside = [&] {
+    auto surface = GetToolkit()->CreateSurface(kTrack.Width(), kTrack.Height());
+    flights.PaintTrack(*surface, kTrack, kTrack, Axis(), {});
+    return surface->PixelAt(click);
+  };
+  const Color open = inside();
   {
     const ScopedHold hold("Mark");
     flights.SelectKeys(hits, KeySelectFlag::kSelect);
   }
   EXPECT_TRUE(run.freeform[3]);
+  EXPECT_NE(inside(), open);
   EXPECT_TRUE(FootInFreeformSpan(run, (start + end) / 2));
   EXPECT_EQ(flights.SelectedKeyCount(), 0);
   driver.Undo();
