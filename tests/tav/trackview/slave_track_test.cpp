@@ -362,6 +362,14 @@ TEST_F(TrackParams, TheSpinnersScaleTheSelectedTailKeysAsOneStep) {
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoTrackParameters));
   driver.Undo();
   EXPECT_EQ(cat.Figure().tail.path.keys.at(1), before);
+
+  // A drag dropped with the other button leaves the keys, and no step to undo.
+  const std::string lastStep = driver.UndoName();
+  driver.Spin(kTrackParamsDialog, kTailScaleXSpinner, 30, app::DragEnd::kDrop);
+  EXPECT_EQ(cat.Figure().tail.path.keys.at(1), before);
+  EXPECT_EQ(driver.UndoName(), lastStep);
+  driver.CloseDialog(kTrackParamsDialog);
+  EXPECT_EQ(cat.trackParamsDialog, nullptr);
 }
 
 TEST_F(TrackParams, SelectingByStateNeedsATrackAndAStateAndTheDialogGoesWithItsFigure) {
