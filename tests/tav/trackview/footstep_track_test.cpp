@@ -200,19 +200,41 @@ TEST_F(FootstepTrack, TimeInsertedBeforeTheFirstFootstepMovesThemAll) {
   }
 }
 
-TEST_F(FootstepTrack, DraggingALiftOffRetimesTheFootstepAndItsMotion) {
+// Grabbed just inside one end, a footstep moves that end alone.
+TEST_F(FootstepTrack, DraggingAnEndRetimesTheFootstepAndItsMotion) {
   const int step = 3;
-  const TimeValue lift = steps.Contact(step).End();
-  const auto before = CopyOfFigure(master);
   const float height = steps[step].leg == kLeft ? 0.3f : 0.75f;
-  const float endFrame = static_cast<float>(lift) / kFrame - 0.2f;
-  driver.TrackDrag("Hero Footsteps", endFrame, endFrame + 2, {.height = height});
-  EXPECT_EQ(steps.Contact(step).End(), lift + 2 * kFrame);
-  EXPECT_EQ(steps.Contact(step).time, before->steps.Contact(step).time);
-  EXPECT_FALSE(SameKeys(master.Figure(), *before, BodyPart::kHorizontal));
+  for (const bool liftOff : {true, false}) {
+    const FootstepInterval contact = steps.Contact(step);
+    const auto before = CopyOfFigure(master);
+    const float grab = liftOff ? static_cast<float>(contact.End()) / kFrame - 0.2f
+                               : static_cast<float>(contact.time) / kFrame + 0.2f;
+    driver.TrackDrag("Hero Footsteps", grab, grab + 2, {.height = height});
+    EXPECT_EQ(steps.Contact(step).End(), contact.End() + (liftOff ? 2 * kFrame : 0)) << liftOff;
+    EXPECT_EQ(steps.Contact(step).time, contact.time + (liftOff ? 0 : 2 * kFrame)) << liftOff;
+    EXPECT_FALSE(SameKeys(master.Figure(), *before, BodyPart::kHorizontal));
+    ExpectSoundMotion(master.Figure());
+    driver.Undo();
+    ExpectSameMotion(master.Figure(), *before);
+  }
+}
+
+TEST_F(FootstepTrack, TheRangeToolMovesEveryFootstepWithTheRange) {
+  std::vector<TimeValue> starts, ends;
+  for (int step = 0; step < steps.Count(); ++step) {
+    starts.push_back(steps.Contact(step).time);
+    ends.push_back(steps.Contact(step).End());
+  }
+  const Interval range = master.footstepRange;
+  driver.TrackButton("ranges");
+  const float middle = static_cast<float>(range.start + range.end) / 2 / kFrame;
+  driver.TrackDrag("Hero Footsteps", middle, middle + 4);
+  for (int step = 0; step < steps.Count(); ++step) {
+    EXPECT_EQ(steps.Contact(step).time, starts[step] + 4 * kFrame) << step;
+    EXPECT_EQ(steps.Contact(step).End(), ends[step] + 4 * kFrame) << step;
+  }
+  EXPECT_EQ(master.footstepRange, (Interval{range.start + 4 * kFrame, range.end + 4 * kFrame}));
   ExpectSoundMotion(master.Figure());
-  driver.Undo();
-  ExpectSameMotion(master.Figure(), *before);
 }
 
 TEST_F(FootstepTrack, ARetimingThatMakesAFootOverlapItselfIsTakenBack) {
@@ -246,6 +268,9 @@ TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
   driver.Click(kFootstepTrackDialog, kFootstepModeRadio);
   driver.Click(kFootstepTrackDialog, static_cast<int>(StepLabels::kDurations));
   EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kDurations);
+  for (const int check : {kGapLabelsCheck, kAirborneLabelsCheck})
+    driver.Click(kFootstepTrackDialog, check);
+  EXPECT_TRUE(track.trackOptions.gapLabels && track.trackOptions.airborneLabels);
   driver.CloseDialog(kFootstepTrackDialog);
   EXPECT_EQ(master.footstepTrackDialog, nullptr);
   // It goes with the figure.
@@ -278,11 +303,19 @@ TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesIt
   flights.HitTestTrack(selectedOnly, kTrack, kTrack, Axis(), TrackHitFlag::kSelectedOnly);
   EXPECT_TRUE(selectedOnly.empty());
 
+  // A flight of the animator's own is filled; any other is only outlined.
+  const auto inside = [&] {
+    auto surface = GetToolkit()->CreateSurface(kTrack.Width(), kTrack.Height());
+    flights.PaintTrack(*surface, kTrack, kTrack, Axis(), {});
+    return surface->PixelAt(click);
+  };
+  const Color open = inside();
   {
     const ScopedHold hold("Mark");
     flights.SelectKeys(hits, KeySelectFlag::kSelect);
   }
   EXPECT_TRUE(run.freeform[3]);
+  EXPECT_NE(inside(), open);
   EXPECT_TRUE(FootInFreeformSpan(run, (start + end) / 2));
   EXPECT_EQ(flights.SelectedKeyCount(), 0);
   driver.Undo();

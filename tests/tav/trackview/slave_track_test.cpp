@@ -174,6 +174,36 @@ TEST_F(SlaveTrack, TheCurveShowsEachKeyAtItsShareOfTheTrack) {
   }
 }
 
+// With handles, a Horizontal key bound to a footstep is left out, as its timing is the footstep's.
+TEST_F(SlaveTrack, TheCurveViewShowsTheHandlesOfEveryKeyThatTheAnimatorTimes) {
+  const ValueAxis values{220, 2, 0};
+  const auto paint = [&](Control& track, Flags<CurvePaintFlag> flags) {
+    auto surface = GetToolkit()->CreateSurface(kRow.Width(), values.height);
+    surface->Clear(kWhite);
+    track.PaintFCurves(*surface, {0, 0, kRow.Width(), values.height}, Axis(), values, flags);
+    return surface;
+  };
+  const auto pixelOf = [&](const TimingGraph& graph, float frame, float u) {
+    return IPoint2{Axis().X(static_cast<TimeValue>(std::lround(frame))),
+                   values.Y(u / graph.U(graph.Count() - 1) * 100)};
+  };
+  const Flags<CurvePaintFlag> withHandles{CurvePaintFlag::kCurve, CurvePaintFlag::kHandles};
+  const TimingGraph& spine = GraphOf(kSpine);
+  const GraphPoint key = spine.Point(2);
+  EXPECT_EQ(paint(TrackOf(kSpine), withHandles)->PixelAt(pixelOf(spine, key.prv.x, key.prv.y)),
+            Color::FromBgr(0xFF0000));
+
+  TimingGraph& horizontal = GraphOf(kHorizontal);
+  ASSERT_GE(horizontal.Count(), 3);
+  horizontal.Marks(1).locked = true;
+  const GraphPoint bound = horizontal.Point(1);
+  const IPoint2 at = pixelOf(horizontal, static_cast<float>(bound.frame), bound.u);
+  // The Body node's controller holds the Horizontal track as its second.
+  Control& track = *TrackOf(kBodyNodePart).SubAnim(1);
+  EXPECT_EQ(paint(track, CurvePaintFlag::kCurve)->PixelAt(at), kBlack);
+  EXPECT_NE(paint(track, withHandles)->PixelAt(at), kBlack);
+}
+
 TEST_F(SlaveTrack, AHandleDraggedDownTurnsTheOtherOneAboutItsKey) {
   const TimingGraph& spine = GraphOf(kSpine);
   const ValueAxis values{220, 2, 0};
@@ -332,6 +362,14 @@ TEST_F(TrackParams, TheSpinnersScaleTheSelectedTailKeysAsOneStep) {
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoTrackParameters));
   driver.Undo();
   EXPECT_EQ(cat.Figure().tail.path.keys.at(1), before);
+
+  // A drag dropped with the other button leaves the keys, and no step to undo.
+  const std::string lastStep = driver.UndoName();
+  driver.Spin(kTrackParamsDialog, kTailScaleXSpinner, 30, app::DragEnd::kDrop);
+  EXPECT_EQ(cat.Figure().tail.path.keys.at(1), before);
+  EXPECT_EQ(driver.UndoName(), lastStep);
+  driver.CloseDialog(kTrackParamsDialog);
+  EXPECT_EQ(cat.trackParamsDialog, nullptr);
 }
 
 TEST_F(TrackParams, SelectingByStateNeedsATrackAndAStateAndTheDialogGoesWithItsFigure) {
