@@ -2,6 +2,7 @@
 #include "tav/controllers/footprint.h"
 #include "tav/controllers/footstep_controller.h"
 #include "tav/motion/figure/scratch_figures.h"
+#include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -97,6 +98,26 @@ TEST_F(Footprints, ARetimingIsFollowedUnlessContactsThenOverlap) {
   EXPECT_TRUE(GraphHasFrame(master.Figure().leg[steps[5].leg].path.graph, steps.Contact(5).time));
   EXPECT_EQ(master.footstepRange.end, steps.Contact(5).End());
   ExpectSoundMotion(master.Figure());
+}
+
+TEST_F(Footprints, ARetimingThatWouldPutKeysOntoOneFrameIsTakenBack) {
+  // The swing between two contacts of a foot, with a key of the animator's own in it, is squeezed
+  // into a single frame, where its keys would fall onto one another.
+  const int leg = steps[5].leg;
+  const TimeValue own = (steps.Contact(3).End() + steps.Contact(5).time) / 2 / kFrame * kFrame;
+  ASSERT_GT(own, steps.Contact(3).End() + kFrame);
+  driver.Select({master.LastNodeOf(LegPart(leg))->Name()});
+  driver.Time(static_cast<float>(own / kFrame));
+  driver.Animate(true);
+  driver.Move({0, 0, 10});
+  driver.Animate(false);
+  ASSERT_TRUE(GraphHasFrame(master.Figure().leg[leg].path.graph, own));
+  const auto before = CopyOfFigure(master);
+  Retime(5, steps.Contact(3).End() + kFrame - steps.Contact(5).time);
+  ExpectSameMotion(master.Figure(), *before);
+  EXPECT_EQ(steps.Contact(5).time, before->steps.Contact(5).time);
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kRetimingDisordersKeys)));
 }
 
 TEST_F(Footprints, PastedOnesSnapToAFootstepOfTheSameFoot) {
