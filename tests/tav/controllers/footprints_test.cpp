@@ -1,3 +1,4 @@
+#include "host/app/viewport/viewport_widget.h"
 #include "host/geom/angle.h"
 #include "tav/controllers/footprint.h"
 #include "tav/controllers/footstep_controller.h"
@@ -133,7 +134,21 @@ TEST_F(Footprints, PastedOnesSnapToAFootstepOfTheSameFoot) {
   };
   EXPECT_EQ(targetOver(4), 4);
   EXPECT_EQ(targetOver(3), std::nullopt);
-  master.footstepPaste = false;
+
+  // The viewports make room for them while they are carried, and once more after the paste, to
+  // wipe them away.
+  controller.MoveSubObjects(
+      0, {.command = TransformEdit::Command::kMove, .point = Point3{3000, 0, 0}});
+  const Point3 carried = StepPasteFigure.steps[0].placement.Translation();
+  ASSERT_GT(carried.x, steps[steps.Count() - 1].placement.Translation().x + 2000);
+  const auto reachesCarried = [&] {
+    return controller.ViewportBoundBox(0, *master.FootstepsNode(), driver.ViewportOf(View::kTop))
+               .max.x > carried.x;
+  };
+  EXPECT_TRUE(reachesCarried());
+  master.EndFootstepPaste();
+  EXPECT_TRUE(reachesCarried());
+  EXPECT_FALSE(reachesCarried());
 }
 
 }  // namespace
