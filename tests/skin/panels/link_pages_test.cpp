@@ -210,10 +210,14 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   // The counts are for the next make only.
   driver.Set(kMusclePage, "1156", 3);
   driver.Set(kMusclePage, "1077", 8);
+  driver.Set(kMusclePage, "1079", 24);
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
   driver.Click(kMusclePage, "1070");
   ASSERT_TRUE(LinkNo(2).muscle.HasSections());
   EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
+  for (const MuscleSection& section : LinkNo(2).muscle.sections) EXPECT_EQ(section.Samples(), 24);
+  driver.Set(kMusclePage, "1079", 12);
+  EXPECT_EQ(LinkNo(2).muscle.sections[0].Samples(), 24);
   EXPECT_FALSE(Button(kMusclePage, 1070).IsEnabled());
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
   driver.Set(kMusclePage, "1156", 5);
@@ -227,9 +231,8 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
   driver.Redo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
-  driver.Undo();
-  driver.Undo();
-  driver.Undo();
+  // The clear, the two counts typed after the make, and the make.
+  for (int step = 0; step < 4; ++step) driver.Undo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
 }
 
