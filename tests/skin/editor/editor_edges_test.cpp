@@ -27,6 +27,25 @@ TEST_F(EditorTest, DraggingTheAddToolLeavesAKeyAtEveryStepAndSelectsTheLast) {
   EXPECT_EQ(KeyCount(*editor.CurrentSection()), before);
 }
 
+TEST_F(EditorTest, TheSelectedKeysAloneAreDeletedAsOneStep) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click("side", "sections");
+  driver.Click(204, "add-key");
+  const SectionGeometry& g = editor.sectionGeometry;
+  driver.Stroke("section", {g.At(40, 1.5f), g.At(120, 1.5f)});
+  const int selected = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+  ASSERT_TRUE(editor.points[selected]);
+  const CrossSection before = *editor.CurrentSection();
+  driver.Click(204, "delete-keys");
+  EXPECT_EQ(KeyCount(*editor.CurrentSection()), KeyCount(before) - 1);
+  EXPECT_FALSE(editor.CurrentSection()->IsKey(selected));
+  EXPECT_TRUE(editor.PickKeyPoint(g.At(40, 1.5f)).has_value());
+  EXPECT_EQ(editor.points.NumberSet(), 0);
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
+  EXPECT_TRUE(editor.CurrentSection()->IsKey(selected));
+}
+
 TEST_F(EditorTest, TheEndsOfTheListsAreNeitherDeletedNorInsertedAgain) {
   CrossSectionEditor& editor = OpenOn(2);
   driver.Click("side", "sections");

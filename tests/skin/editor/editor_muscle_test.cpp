@@ -166,6 +166,28 @@ TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone
   EXPECT_EQ(editor.linkSections.Size(), count);
 }
 
+TEST_F(MuscleEditorTest, TheSelectedMuscleSectionsAreDeletedAsOneStep) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const std::vector<MuscleSection>& sections = skin->LinkAt(2)->muscle.sections;
+  ASSERT_GE(sections.size(), 2u);
+  std::vector<float> positions;
+  for (const MuscleSection& section : sections) positions.push_back(section.position);
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(0);
+  driver.Click(204, "delete-sections");
+  std::vector<float> kept = positions;
+  kept.erase(kept.begin());
+  std::vector<float> left;
+  for (const MuscleSection& section : sections) left.push_back(section.position);
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(editor.linkSections.Size(), std::ssize(kept));
+  driver.Undo();
+  left.clear();
+  for (const MuscleSection& section : skin->LinkAt(2)->muscle.sections)
+    left.push_back(section.position);
+  EXPECT_EQ(left, positions);
+}
+
 TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {
   CrossSectionEditor& editor = OpenMuscleEditor();
   ASSERT_TRUE(editor.CurrentMuscleSection());
