@@ -46,6 +46,43 @@ TEST_F(EditorTest, TheSelectedKeysAloneAreDeletedAsOneStep) {
   EXPECT_TRUE(editor.CurrentSection()->IsKey(selected));
 }
 
+TEST_F(EditorTest, AltOrCtrlClickedOnASelectedKeyDeselectsItAndMovesNothing) {
+  CrossSectionEditor& editor = OpenOn(2);
+  const SectionGeometry& g = editor.sectionGeometry;
+  for (const ModifierKeys keys : {ModifierKeys{.alt = true}, ModifierKeys{.ctrl = true}}) {
+    driver.Click(204, "add-key");
+    driver.Stroke("section", {g.At(120, 1.5f)});
+    const int key = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+    ASSERT_TRUE(editor.points[key]);
+    const CrossSection before = *editor.CurrentSection();
+    driver.Click(204, "move");
+    driver.Stroke("section", {editor.SectionPointPixel(key)}, keys);
+    EXPECT_FALSE(editor.points[key]) << keys.alt;
+    EXPECT_EQ(editor.CurrentSection()->radii, before.radii) << keys.alt;
+  }
+}
+
+TEST_F(EditorTest, TheInsertToolMakesARingPointAKeyWhereItStands) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click("side", "sections");
+  driver.Click(204, "insert-key");
+  struct Insert {
+    ModifierKeys keys;
+    bool selected;
+  };
+  for (const auto& [keys, selected] : {Insert{{}, true}, {{.alt = true}, false}}) {
+    const CrossSection& section = *editor.CurrentSection();
+    int point = 1;
+    while (section.IsKey(point)) ++point;
+    ASSERT_LT(point, section.PointCount());
+    const float radius = section.Radius(point);
+    driver.Stroke("section", {editor.SectionPointPixel(point)}, keys);
+    EXPECT_TRUE(editor.CurrentSection()->IsKey(point)) << point;
+    EXPECT_FLOAT_EQ(editor.CurrentSection()->Radius(point), radius) << point;
+    EXPECT_EQ(editor.points[point], selected) << point;
+  }
+}
+
 TEST_F(EditorTest, TheEndsOfTheListsAreNeitherDeletedNorInsertedAgain) {
   CrossSectionEditor& editor = OpenOn(2);
   driver.Click("side", "sections");

@@ -46,6 +46,8 @@ TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
   }
   EXPECT_TRUE(window.Button(1027).IsEnabled());
   EXPECT_TRUE(window.Button(1028).IsEnabled());
+  // Nor can its points be given a link, so the question of making one never comes up.
+  EXPECT_FALSE(driver.DialogNamed("mode").Button(1075).IsEnabled());
   // Deleting points with no muscle section still closes its undo step.
   editor.DeletePoints();
   EXPECT_EQ(theHold.Depth(), 0);
