@@ -190,6 +190,27 @@ TEST_F(MuscleEditorTest, TheSelectedMuscleSectionsAreDeletedAsOneStep) {
   EXPECT_EQ(left, positions);
 }
 
+TEST_F(MuscleEditorTest, ABandOverTheProfileSelectsTheFirstMuscleSectionAloneAndAltTakesOff) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_GE(skin->LinkAt(2)->muscle.sections.size(), 2u);
+  driver.Click(204, "select");
+  const Rect view = editor.profileView->ClientRect();
+  const std::vector<IPoint2> band = {{view.left + 1, view.top + 1},
+                                     {view.Center().x, view.Center().y},
+                                     {view.right - 2, view.bottom - 2}};
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(1);
+  driver.Stroke("profile", band);
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[0]);
+  // With Alt it takes off all that it catches; a muscle keeps a current section, the last one.
+  driver.Stroke("profile", band, {.alt = true});
+  const int last = std::ssize(skin->LinkAt(2)->muscle.sections) - 1;
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[last]);
+  EXPECT_EQ(editor.currentIndex, last);
+}
+
 TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {
   CrossSectionEditor& editor = OpenMuscleEditor();
   ASSERT_TRUE(editor.CurrentMuscleSection());
