@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tav/geometry/skel_object.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -118,6 +119,25 @@ TEST_F(FigureInSceneFile, AFigureFromBeforeNecksGetsOneOnlyWhileThePagesAreOpen)
     EXPECT_EQ(loaded->NodeOf(kNeck) != nullptr, old.getsNeck) << old.told;
     EXPECT_THAT(driver.TakeMessages(),
                 testing::ElementsAre("Obsolete version of tavel in VANTOR file.  " + old.told));
+  }
+}
+
+TEST_F(FigureInSceneFile, TheFixedSpineBlocksOfOlderScenesComeBackTaperedByTheirPlace) {
+  theCreationSettings.spineLinks = 4;
+  const FigureMaster& master = MakeFigure();
+  theCreationSettings = {};
+  std::vector<std::vector<Point3>> tapered;
+  for (int link = 0; link < master.NumLinks(kSpine); ++link) {
+    SkelObject& block = *SkelObjectOf(master.NodeOf(kSpine, link));
+    tapered.push_back(block.GetRenderMesh(0).vertices);
+    block.SetPartType(static_cast<ShapeKind>(static_cast<int>(ShapeKind::kWaist) + link));
+    ASSERT_NE(block.GetRenderMesh(0).vertices, tapered.back()) << link;
+  }
+  const FigureMaster& loaded = SaveAndOpen();
+  for (int link = 0; link < loaded.NumLinks(kSpine); ++link) {
+    SkelObject& block = *SkelObjectOf(loaded.NodeOf(kSpine, link));
+    EXPECT_EQ(block.PartType(), ShapeKind::kSpineBlock) << link;
+    EXPECT_EQ(block.GetRenderMesh(0).vertices, tapered[link]) << link;
   }
 }
 
