@@ -46,7 +46,7 @@ TEST_F(EditorTest, TheSelectedKeysAloneAreDeletedAsOneStep) {
   EXPECT_TRUE(editor.CurrentSection()->IsKey(selected));
 }
 
-TEST_F(EditorTest, AltOrCtrlClickedOnASelectedKeyDeselectsItAndMovesNothing) {
+TEST_F(EditorTest, AltOrCtrlOnASelectedKeyDeselectsItAndMovesNothing) {
   CrossSectionEditor& editor = OpenOn(2);
   const SectionGeometry& g = editor.sectionGeometry;
   for (const ModifierKeys keys : {ModifierKeys{.alt = true}, ModifierKeys{.ctrl = true}}) {
@@ -60,6 +60,21 @@ TEST_F(EditorTest, AltOrCtrlClickedOnASelectedKeyDeselectsItAndMovesNothing) {
     EXPECT_FALSE(editor.points[key]) << keys.alt;
     EXPECT_EQ(editor.CurrentSection()->radii, before.radii) << keys.alt;
   }
+
+  // Dragged on from there, it is a band, which with Alt takes off the keys that it catches.
+  driver.Click(204, "add-key");
+  driver.Stroke("section", {g.At(40, 1.5f), g.At(120, 1.5f)}, {.ctrl = true});
+  const int first = editor.PickKeyPoint(g.At(40, 1.5f)).value_or(-1);
+  const int second = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+  ASSERT_TRUE(editor.points[first] && editor.points[second]);
+  const CrossSection before = *editor.CurrentSection();
+  driver.Click(204, "move");
+  const IPoint2 from = editor.SectionPointPixel(first), past = editor.SectionPointPixel(second);
+  const IPoint2 beyond{past.x + (past.x > from.x ? 10 : -10),
+                       past.y + (past.y > from.y ? 10 : -10)};
+  driver.Stroke("section", {from, past, beyond}, {.alt = true});
+  EXPECT_FALSE(editor.points[first] || editor.points[second]);
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
 }
 
 TEST_F(EditorTest, TheInsertToolMakesARingPointAKeyWhereItStands) {
