@@ -109,7 +109,8 @@ TEST_F(SlaveTrack, SlidingBackwardsPushesTheKeysBeforeTheLastOneMoved) {
 }
 
 TEST_F(SlaveTrack, AHorizontalKeyMovedInOrderStaysAndUndoesWhole) {
-  Control& horizontal = *master.BodyNode()->GetController().SubAnim(1);
+  constexpr int kHorizontalTrack = 1;  // Of the Body's vertical, horizontal and turning tracks.
+  Control& horizontal = *master.BodyNode()->GetController().SubAnim(kHorizontalTrack);
   int free = 1;
   while (free < GraphOf(kHorizontal).Count() - 1 && GraphOf(kHorizontal).Marks(free).locked) ++free;
   ASSERT_LT(free, GraphOf(kHorizontal).Count() - 1);
@@ -122,11 +123,7 @@ TEST_F(SlaveTrack, AHorizontalKeyMovedInOrderStaysAndUndoesWhole) {
   EXPECT_EQ(GraphOf(kHorizontal).Frame(free), to);
   for (const TimeValue t : {to, before->steps.Contact(3).time}) {
     driver.Time(static_cast<float>(t) / kFrame);
-    for (const auto& [at, tm] : PosesOf(master, t)) {
-      for (int row = 0; row < 4; ++row) {
-        for (int axis = 0; axis < 3; ++axis) ASSERT_TRUE(std::isfinite(tm[row][axis])) << at.first;
-      }
-    }
+    for (const auto& [at, tm] : PosesOf(master, t)) EXPECT_TRUE(IsFinite(tm)) << at.first;
   }
   driver.Undo();
   ExpectSameMotion(master.Figure(), *before);
