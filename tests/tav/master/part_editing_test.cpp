@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "host/geom/affine_parts.h"
 #include "host/geom/angle.h"
 #include "tav/master/part_move.h"
@@ -299,12 +301,12 @@ TEST_F(PartEditing, AFingerTurnedAtItsBaseInFigureModeStaysTurnedAtEveryTime) {
 
 class FourLinkLegs : public PartEditing {
  protected:
-  ~FourLinkLegs() override { theCreationSettings.legLinks = kDefaultLegLinks; }
+  ~FourLinkLegs() override { theCreationSettings.legLinks = savedLegLinks; }
 
-  static constexpr int kDefaultLegLinks = 3;
   /// The second joint value of a leg's posture.
   static constexpr int kExtraLinkAngle = 1;
-  FigureMaster& master = (theCreationSettings.legLinks = 4, MakeWalker());
+  int savedLegLinks = std::exchange(theCreationSettings.legLinks, 4);
+  FigureMaster& master = MakeWalker();
 };
 
 TEST_F(FourLinkLegs, TheExtraLinkTurnsByTheAngleInTheAirAndOverAPlantedFootKeepsIt) {
