@@ -27,6 +27,77 @@ TEST_F(EditorTest, DraggingTheAddToolLeavesAKeyAtEveryStepAndSelectsTheLast) {
   EXPECT_EQ(KeyCount(*editor.CurrentSection()), before);
 }
 
+TEST_F(EditorTest, TheSelectedKeysAloneAreDeletedAsOneStep) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click("side", "sections");
+  driver.Click(204, "add-key");
+  const SectionGeometry& g = editor.sectionGeometry;
+  driver.Stroke("section", {g.At(40, 1.5f), g.At(120, 1.5f)});
+  const int selected = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+  ASSERT_TRUE(editor.points[selected]);
+  const CrossSection before = *editor.CurrentSection();
+  driver.Click(204, "delete-keys");
+  EXPECT_EQ(KeyCount(*editor.CurrentSection()), KeyCount(before) - 1);
+  EXPECT_FALSE(editor.CurrentSection()->IsKey(selected));
+  EXPECT_TRUE(editor.PickKeyPoint(g.At(40, 1.5f)).has_value());
+  EXPECT_EQ(editor.points.NumberSet(), 0);
+  driver.Undo();
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
+  EXPECT_TRUE(editor.CurrentSection()->IsKey(selected));
+}
+
+TEST_F(EditorTest, AltOrCtrlOnASelectedKeyDeselectsItAndMovesNothing) {
+  CrossSectionEditor& editor = OpenOn(2);
+  const SectionGeometry& g = editor.sectionGeometry;
+  for (const ModifierKeys keys : {ModifierKeys{.alt = true}, ModifierKeys{.ctrl = true}}) {
+    driver.Click(204, "add-key");
+    driver.Stroke("section", {g.At(120, 1.5f)});
+    const int key = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+    ASSERT_TRUE(editor.points[key]);
+    const CrossSection before = *editor.CurrentSection();
+    driver.Click(204, "move");
+    driver.Stroke("section", {editor.SectionPointPixel(key)}, keys);
+    EXPECT_FALSE(editor.points[key]) << keys.alt;
+    EXPECT_EQ(editor.CurrentSection()->radii, before.radii) << keys.alt;
+  }
+
+  // Dragged on from there, it is a band, which with Alt takes off the keys that it catches.
+  driver.Click(204, "add-key");
+  driver.Stroke("section", {g.At(40, 1.5f), g.At(120, 1.5f)}, {.ctrl = true});
+  const int first = editor.PickKeyPoint(g.At(40, 1.5f)).value_or(-1);
+  const int second = editor.PickKeyPoint(g.At(120, 1.5f)).value_or(-1);
+  ASSERT_TRUE(editor.points[first] && editor.points[second]);
+  const CrossSection before = *editor.CurrentSection();
+  driver.Click(204, "move");
+  const IPoint2 from = editor.SectionPointPixel(first), past = editor.SectionPointPixel(second);
+  const IPoint2 beyond{past.x + (past.x > from.x ? 10 : -10),
+                       past.y + (past.y > from.y ? 10 : -10)};
+  driver.Stroke("section", {from, past, beyond}, {.alt = true});
+  EXPECT_FALSE(editor.points[first] || editor.points[second]);
+  EXPECT_EQ(editor.CurrentSection()->radii, before.radii);
+}
+
+TEST_F(EditorTest, TheInsertToolMakesARingPointAKeyWhereItStands) {
+  CrossSectionEditor& editor = OpenOn(2);
+  driver.Click("side", "sections");
+  driver.Click(204, "insert-key");
+  struct Insert {
+    ModifierKeys keys;
+    bool selected;
+  };
+  for (const auto& [keys, selected] : {Insert{{}, true}, {{.alt = true}, false}}) {
+    const CrossSection& section = *editor.CurrentSection();
+    int point = 1;
+    while (section.IsKey(point)) ++point;
+    ASSERT_LT(point, section.PointCount());
+    const float radius = section.Radius(point);
+    driver.Stroke("section", {editor.SectionPointPixel(point)}, keys);
+    EXPECT_TRUE(editor.CurrentSection()->IsKey(point)) << point;
+    EXPECT_FLOAT_EQ(editor.CurrentSection()->Radius(point), radius) << point;
+    EXPECT_EQ(editor.points[point], selected) << point;
+  }
+}
+
 TEST_F(EditorTest, TheEndsOfTheListsAreNeitherDeletedNorInsertedAgain) {
   CrossSectionEditor& editor = OpenOn(2);
   driver.Click("side", "sections");

@@ -50,6 +50,8 @@ TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
   }
   EXPECT_TRUE(window.Button(1027).IsEnabled());
   EXPECT_TRUE(window.Button(1028).IsEnabled());
+  // Nor can its points be given a link, so the question of making one never comes up.
+  EXPECT_FALSE(driver.DialogNamed("mode").Button(1075).IsEnabled());
   // Deleting points with no muscle section still closes its undo step.
   editor.DeletePoints();
   EXPECT_EQ(theHold.Depth(), 0);
@@ -168,6 +170,49 @@ TEST_F(MuscleEditorTest, AMuscleSectionInsertedBeforeTheFirstIsSelectedAndUndone
   driver.Undo();
   EXPECT_EQ(static_cast<int>(skin->LinkAt(2)->muscle.sections.size()), count);
   EXPECT_EQ(editor.linkSections.Size(), count);
+}
+
+TEST_F(MuscleEditorTest, TheSelectedMuscleSectionsAreDeletedAsOneStep) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  const std::vector<MuscleSection>& sections = skin->LinkAt(2)->muscle.sections;
+  ASSERT_GE(sections.size(), 2u);
+  std::vector<float> positions;
+  for (const MuscleSection& section : sections) positions.push_back(section.position);
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(0);
+  driver.Click(204, "delete-sections");
+  std::vector<float> kept = positions;
+  kept.erase(kept.begin());
+  std::vector<float> left;
+  for (const MuscleSection& section : sections) left.push_back(section.position);
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(editor.linkSections.Size(), std::ssize(kept));
+  driver.Undo();
+  left.clear();
+  for (const MuscleSection& section : skin->LinkAt(2)->muscle.sections)
+    left.push_back(section.position);
+  EXPECT_EQ(left, positions);
+}
+
+TEST_F(MuscleEditorTest, ABandOverTheProfileSelectsTheFirstMuscleSectionAloneAndAltTakesOff) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_GE(skin->LinkAt(2)->muscle.sections.size(), 2u);
+  driver.Click(204, "select");
+  const Rect view = editor.profileView->ClientRect();
+  const std::vector<IPoint2> band = {{view.left + 1, view.top + 1},
+                                     {view.Center().x, view.Center().y},
+                                     {view.right - 2, view.bottom - 2}};
+  editor.linkSections.ClearAll();
+  editor.linkSections.Set(1);
+  driver.Stroke("profile", band);
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[0]);
+  // With Alt it takes off all that it catches; a muscle keeps a current section, the last one.
+  driver.Stroke("profile", band, {.alt = true});
+  const int last = std::ssize(skin->LinkAt(2)->muscle.sections) - 1;
+  EXPECT_EQ(editor.linkSections.NumberSet(), 1);
+  EXPECT_TRUE(editor.linkSections[last]);
+  EXPECT_EQ(editor.currentIndex, last);
 }
 
 TEST_F(MuscleEditorTest, TurnedPointsAndMovedSectionsStayOnTheLinkAndUndo) {

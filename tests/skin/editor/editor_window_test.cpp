@@ -40,6 +40,10 @@ TEST_F(EditorTest, OpensOnTheSelectedLinkAndIsSeenInEachModeSmallAndLarge) {
   EXPECT_NEAR(fitted.Radius(18), 1.0f, 1e-2f);
   for (const auto& [width, height] : {std::pair{700, 430}, {330, 560}, {300, 240}}) {
     driver.ResizeDialog(204, width, height);
+    const Rect client = editor.Window().ClientRect();
+    const EditorLayout laidOut = LayoutEditor(client.Width(), client.Height());
+    EXPECT_EQ(editor.sectionView->Placement(), laidOut.sectionView) << width;
+    EXPECT_EQ(editor.profileView->Placement(), laidOut.profileView) << width;
     for (const char* mode : {"groups", "sections", "muscles"}) {
       driver.Click("side", mode);
       EXPECT_EQ(static_cast<int>(editor.mode), std::string(mode) == "groups"     ? 0

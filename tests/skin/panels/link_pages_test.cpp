@@ -59,6 +59,37 @@ TEST_F(LinkPages, ATypedTensionSetsTheJointAtTheLinksEndAndIsUndone) {
   EXPECT_FLOAT_EQ(LinkNo(3).bendTension[kLinkStart], 0.5f);
 }
 
+TEST_F(LinkPages, EachShapeSpinnerIsOneStepThatUndoesEveryLinkExactly) {
+  const auto paramsOf = [&] {
+    std::vector<std::array<float, 13>> params;
+    for (const Link* link : skin.linkTree->table) {
+      params.push_back({link->bendBias[0], link->bendBias[1], link->twistBias[0],
+                        link->twistBias[1], link->bendTension[0], link->bendTension[1],
+                        link->twistTension[0], link->twistTension[1], link->bulgeWeight,
+                        link->radialScale, link->blendBias, link->blendRange,
+                        link->effectiveScale});
+    }
+    return params;
+  };
+  // Values that no link has yet; tensions and the blend range show three times what is stored.
+  const std::pair<int, float> typed[] = {{1010, 0.8f}, {1011, 1.5f}, {1013, 0.2f},
+                                         {1015, 0.4f}, {1018, 0.6f}, {1020, 0.7f}};
+  SelectLinkAt(45);
+  for (const auto& [spinner, value] : typed) {
+    const auto before = paramsOf();
+    driver.Set(kLinkPage, std::to_string(spinner), value);
+    EXPECT_FLOAT_EQ(Spinner(kLinkPage, spinner).Value(), value) << spinner;
+    const auto after = paramsOf();
+    EXPECT_NE(after, before) << spinner;
+    EXPECT_EQ(theHold.UndoName(), "Link Shape") << spinner;
+    driver.Undo();
+    EXPECT_EQ(paramsOf(), before) << spinner;
+    driver.Redo();
+    EXPECT_EQ(paramsOf(), after) << spinner;
+    driver.Undo();
+  }
+}
+
 TEST_F(LinkPages, ADragIsOneStepAndTheSkinFollowsIt) {
   SelectLinkAt(75);
   const std::vector<Point3> before = PointsOf("Tube");
@@ -180,10 +211,14 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   // The counts are for the next make only.
   driver.Set(kMusclePage, "1156", 3);
   driver.Set(kMusclePage, "1077", 8);
+  driver.Set(kMusclePage, "1079", 24);
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
   driver.Click(kMusclePage, "1070");
   ASSERT_TRUE(LinkNo(2).muscle.HasSections());
   EXPECT_EQ(LinkNo(2).muscle.SectionCount(), 3);
+  for (const MuscleSection& section : LinkNo(2).muscle.sections) EXPECT_EQ(section.Samples(), 24);
+  driver.Set(kMusclePage, "1079", 12);
+  EXPECT_EQ(LinkNo(2).muscle.sections[0].Samples(), 24);
   EXPECT_FALSE(Button(kMusclePage, 1070).IsEnabled());
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
   driver.Set(kMusclePage, "1156", 5);
@@ -197,9 +232,8 @@ TEST_F(LinkPages, AMuscleIsMadeAndClearedAsUndoableSteps) {
   EXPECT_TRUE(Button(kMusclePage, 1071).IsEnabled());
   driver.Redo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
-  driver.Undo();
-  driver.Undo();
-  driver.Undo();
+  // The clear, the two counts typed after the make, and the make.
+  for (int step = 0; step < 4; ++step) driver.Undo();
   EXPECT_FALSE(LinkNo(2).muscle.HasSections());
 }
 

@@ -210,5 +210,34 @@ TEST_F(ObjectPages, TheAboutDialogHoldsTheWindowUntilOk) {
   driver.Level(1);
 }
 
+TEST_F(ObjectPages, AReattachTakesThePresentPoseAsRestOrKeepsTheOldOneAsTheOptionsSay) {
+  SkinMod& skin = SkinnedTube();
+  chain[2]->SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 0, 0}));
+  const std::vector<Point3> bent = PointsOf("Tube"), rest = RestPointsOf("Tube");
+  ASSERT_GT(FarthestApart(bent, rest), kTubeRadius);
+  for (Link* link : skin.linkTree->table) link->bulgeWeight = 0.5f;
+  const auto reattach = [&](std::vector<std::string> clicks) {
+    driver.WhenWaiting([&, clicks] {
+      for (const std::string& check : clicks) driver.Click(kOptionsDialog, check);
+      driver.Click(kOptionsDialog, "ok");
+    });
+    driver.Click(kMainPage, "5050");
+  };
+
+  // A full set-up with the parameters reset: the mesh as it stands is the skin in this pose.
+  reattach({"1061"});
+  EXPECT_EQ(skin.attachOptions.Bits(), 0x33u);
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), rest), 2e-3f * kTubeRadius);
+  for (const Link* link : skin.linkTree->table) EXPECT_EQ(link->bulgeWeight, 1.0f);
+  driver.Undo();
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), bent), 1e-4f * kTubeRadius);
+
+  // Measured again in the old rest pose alone: the skin stays bent with its chain.
+  reattach({"1061", "1064", "1064"});
+  EXPECT_EQ(skin.attachOptions.Bits(), 0x20u);
+  EXPECT_LE(FarthestApart(PointsOf("Tube"), bent), 2e-3f * kTubeRadius);
+  for (const Link* link : skin.linkTree->table) EXPECT_EQ(link->bulgeWeight, 0.5f);
+}
+
 }  // namespace
 }  // namespace vantor::carnelle

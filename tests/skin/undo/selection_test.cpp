@@ -103,15 +103,26 @@ TEST_F(PointLevel, TheTransformToolGivesTheSelectedPointsToALinkAsOneKind) {
   EXPECT_EQ(host.GetCommandMode().ModeID(), kTransformToolMode);
   // Entering it keeps one kind: the flexible.
   EXPECT_EQ(skin->PointFilter().Bits(), 1u);
-  driver.Click(kVertexPage, "5072");  // Rigid ones, in place of flexible.
-  EXPECT_EQ(skin->PointFilter().Bits(), 2u);
-  driver.Press(View::kTop, {75, 0, 0});
-  const AttachmentSet& set = SetOn("Tube", *skin);
-  for (const int point : chosen) EXPECT_LT(set.attachments[point].linkIndex, 0) << point;
-  // Rigid points keep their place at rest.
-  EXPECT_LE(FarthestApart(PointsOf("Tube"), RestPointsOf("Tube")), 2e-3f * kTubeRadius);
-  driver.Undo();
-  EXPECT_TRUE(SameAttachments(SetOn("Tube", *skin).attachments, before));
+  struct Kind {
+    const char* button;
+    unsigned filter;
+    bool onTheRoot;  ///< Else on the nearest joint.
+  };
+  // Each in place of the one before.
+  for (const auto& [button, filter, onTheRoot] : {Kind{"5072", 2, false}, {"5073", 4, true}}) {
+    driver.Click(kVertexPage, button);
+    EXPECT_EQ(skin->PointFilter().Bits(), filter);
+    driver.Press(View::kTop, {75, 0, 0});
+    const AttachmentSet& set = SetOn("Tube", *skin);
+    for (const int point : chosen) {
+      EXPECT_FALSE(set.attachments[point].IsFlexible()) << point;
+      EXPECT_EQ(set.attachments[point].AbsoluteIndex() == 0, onTheRoot) << point;
+    }
+    // Rigid points keep their place at rest.
+    EXPECT_LE(FarthestApart(PointsOf("Tube"), RestPointsOf("Tube")), 2e-3f * kTubeRadius);
+    driver.Undo();
+    EXPECT_TRUE(SameAttachments(SetOn("Tube", *skin).attachments, before));
+  }
 }
 
 TEST_F(PointLevel, LeavingTheLevelClearsThePointsAndLinks) {

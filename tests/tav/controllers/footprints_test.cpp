@@ -1,7 +1,9 @@
+#include "host/app/viewport/viewport_widget.h"
 #include "host/geom/angle.h"
 #include "tav/controllers/footprint.h"
 #include "tav/controllers/footstep_controller.h"
 #include "tav/motion/figure/scratch_figures.h"
+#include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -108,6 +110,26 @@ TEST_F(Footprints, ARetimingIsFollowedUnlessContactsThenOverlap) {
   ExpectSoundMotion(master.Figure());
 }
 
+TEST_F(Footprints, ARetimingThatWouldPutKeysOntoOneFrameIsTakenBack) {
+  // The swing between two contacts of a foot, with a key of the animator's own in it, is squeezed
+  // into a single frame, where its keys would fall onto one another.
+  const int leg = steps[5].leg;
+  const TimeValue own = (steps.Contact(3).End() + steps.Contact(5).time) / 2 / kFrame * kFrame;
+  ASSERT_GT(own, steps.Contact(3).End() + kFrame);
+  driver.Select({master.LastNodeOf(LegPart(leg))->Name()});
+  driver.Time(static_cast<float>(own / kFrame));
+  driver.Animate(true);
+  driver.Move({0, 0, 10});
+  driver.Animate(false);
+  ASSERT_TRUE(GraphHasFrame(master.Figure().leg[leg].path.graph, own));
+  const auto before = CopyOfFigure(master);
+  Retime(5, steps.Contact(3).End() + kFrame - steps.Contact(5).time);
+  ExpectSameMotion(master.Figure(), *before);
+  EXPECT_EQ(steps.Contact(5).time, before->steps.Contact(5).time);
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kRetimingDisordersKeys)));
+}
+
 TEST_F(Footprints, PastedOnesSnapToAFootstepOfTheSameFoot) {
   CopyWholeFigure(StepPasteFigure, master.Figure());
   SelectStep(StepPasteFigure.steps, 0, true);
@@ -121,7 +143,21 @@ TEST_F(Footprints, PastedOnesSnapToAFootstepOfTheSameFoot) {
   };
   EXPECT_EQ(targetOver(4), 4);
   EXPECT_EQ(targetOver(3), std::nullopt);
-  master.footstepPaste = false;
+
+  // The viewports make room for them while they are carried, and once more after the paste, to
+  // wipe them away.
+  controller.MoveSubObjects(
+      0, {.command = TransformEdit::Command::kMove, .point = Point3{3000, 0, 0}});
+  const Point3 carried = StepPasteFigure.steps[0].placement.Translation();
+  ASSERT_GT(carried.x, steps[steps.Count() - 1].placement.Translation().x + 2000);
+  const auto reachesCarried = [&] {
+    return controller.ViewportBoundBox(0, *master.FootstepsNode(), driver.ViewportOf(View::kTop))
+               .max.x > carried.x;
+  };
+  EXPECT_TRUE(reachesCarried());
+  master.EndFootstepPaste();
+  EXPECT_TRUE(reachesCarried());
+  EXPECT_FALSE(reachesCarried());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <utility>
+
 #include "host/geom/affine_parts.h"
 #include "host/geom/angle.h"
 #include "tav/master/part_move.h"
 #include "tav/motion/figure/construction.h"
+#include "tav/panels/motion_page.h"
 #include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
@@ -9,6 +12,7 @@ namespace vantor::tav {
 namespace {
 
 using app::Axis;
+constexpr int kMotionPage = 149;
 using enum BodyPart;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -328,6 +332,81 @@ TEST_F(PartEditing, AMovedFootIsMovedAsFarAtTheSelectedKeysAndAMovedThighNot) {
     EXPECT_EQ(moved[k].first, feet[k].first);
     EXPECT_THAT(moved[k].second, IsNear(feet[k].second + move, kNodeTolerance)) << moved[k].first;
   }
+}
+
+TEST_F(PartEditing, InFigureModeAnUpperArmMovedWithTheMoveOptionKeepsTheHandAsItWas) {
+  FigureMaster& master = MakeFigure();
+  PutInFigureMode(master);
+  theEditOptions.MoveOption = true;
+  const Point3 offset{4, -8, 6};
+  const Matrix3 hand = TransformOf("Hero Left Hand");
+  const Point3 elbow = PlaceOf("Hero Left Arm2");
+  driver.Select({"Hero Left Arm1"});
+  driver.Move(offset);
+  theEditOptions.MoveOption = false;
+  EXPECT_THAT(PlaceOf("Hero Left Arm2"), IsNear(elbow + offset, kNodeTolerance));
+  const auto axes = [](const Matrix3& tm) { return decomp_affine(tm).rotation.MakeMatrix(); };
+  EXPECT_THAT(PlaceOf("Hero Left Hand"), IsNear(hand.Translation(), kNodeTolerance));
+  EXPECT_THAT(axes(TransformOf("Hero Left Hand")), IsNear(axes(hand), 1e-3f));
+}
+
+TEST_F(PartEditing, AFingerTurnedAtItsBaseInFigureModeStaysTurnedAtEveryTime) {
+  FigureMaster& master = MakeWalker();
+  const auto onHand = [&] {
+    return TransformOf("Hero Left Finger0") * Inverse(TransformOf("Hero Left Hand"));
+  };
+  driver.Time(40);
+  const Matrix3 before = onHand();
+  driver.Time(10);
+  driver.Click(kMotionPage, kFigureModeButton);
+  ASSERT_TRUE(master.InFigureMode());
+  driver.Select({"Hero Left Finger0"});
+  driver.Rotate(Axis::kX, 16);
+  driver.Click(kMotionPage, kFigureModeButton);
+  driver.Time(40);
+  const Quat turn = Quat::FromMatrix(decomp_affine(onHand()).rotation.MakeMatrix() *
+                                     Inverse(decomp_affine(before).rotation.MakeMatrix()));
+  EXPECT_NEAR(std::abs(turn.w), std::cos(Radians(8)), 1e-3);
+}
+
+class FourLinkLegs : public PartEditing {
+ protected:
+  ~FourLinkLegs() override { theCreationSettings.legLinks = savedLegLinks; }
+
+  /// The second joint value of a leg's posture.
+  static constexpr int kExtraLinkAngle = 1;
+  int savedLegLinks = std::exchange(theCreationSettings.legLinks, 4);
+  FigureMaster& master = MakeWalker();
+};
+
+TEST_F(FourLinkLegs, TheExtraLinkTurnsByTheAngleInTheAirAndOverAPlantedFootKeepsIt) {
+  const FootstepSequence& steps = master.Figure().steps;
+  const auto extraAngle = [&] { return master.Figure().leg[kLeft].curpos.jnt[kExtraLinkAngle]; };
+  const auto before = CopyOfFigure(master);
+  const TimeValue swing =
+      (steps.Contact(0).time + steps.Contact(0).dur + steps.Contact(2).time) / 2;
+  driver.Time(static_cast<float>(swing / kFrame));
+  const float extra = extraAngle();
+  driver.Select({"Hero Left Leg2"});
+  driver.Rotate(Axis::kZ, 15);
+  EXPECT_NEAR(std::abs(extraAngle() - extra), Radians(15), 1e-4);
+
+  const FootstepInterval contact = steps.Contact(2);
+  driver.Time(static_cast<float>((contact.time + contact.dur / 2) / kFrame));
+  const Point3 foot = PlaceOf("Hero Left Foot");
+  const Matrix3 link = TransformOf("Hero Left Leg2");
+  driver.Rotate(Axis::kZ, 15);
+  EXPECT_THAT(PlaceOf("Hero Left Foot"), IsNear(foot, kNodeTolerance));
+  EXPECT_GT(std::abs(TurnSince(link, "Hero Left Leg2").z), 1e-2f);
+
+  // The pelvis turns about its own y over the same foot.
+  const Matrix3 pelvis = TransformOf("Hero Pelvis");
+  driver.Select({"Hero Pelvis"});
+  driver.Rotate(Axis::kY, 10);
+  EXPECT_NEAR(std::abs(TurnSince(pelvis, "Hero Pelvis").y), std::sin(Radians(5)), 2e-3);
+  EXPECT_THAT(PlaceOf("Hero Left Foot"), IsNear(foot, kNodeTolerance));
+  for (int step = 0; step < 3; ++step) driver.Undo();
+  ExpectSameMotion(master.Figure(), *before);
 }
 
 }  // namespace

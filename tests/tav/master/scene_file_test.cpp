@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tav/geometry/skel_object.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -78,20 +79,66 @@ TEST_F(FigureInSceneFile, AFigureStillBeingCreatedIsSavedStanding) {
   ExpectSamePoses(PosesOf(SaveAndOpen(), 0), standing, kNodeTolerance);
 }
 
-TEST_F(FigureInSceneFile, AFigureFromBeforeNecksGetsOneWhileThePagesAreOpen) {
+TEST_F(FigureInSceneFile, AFigureFromBeforeNecksGetsOneOnlyWhileThePagesAreOpen) {
   const FigureMaster& master = MakeFigure();
-  ISave old;
-  old.BeginChunk(0x100);
-  for (int part = 0; part < 16; ++part) old.Write(master.NumLinks(BodyPart{part}));
-  old.Write(5), old.Write(5), old.Write(kHeight);
-  old.EndChunk();
+  struct OldFigure {
+    std::optional<int> version;  ///< None before the version was written.
+    int neckLinks;
+    bool pagesOpen;
+    bool getsNeck;
+    std::string told;
+  };
+  const OldFigure olds[] = {
+      {{}, 0, true, true, "Please resave."},
+      {{},
+       0,
+       false,
+       false,
+       "Resaving this VANTOR file will not work unless you load it while TAVEL's interface is "
+       "up."},
+      {1, 0, true, false, "This tavel has no neck.  Your VANTOR file cannot be salvaged."}};
+  for (const OldFigure& old : olds) {
+    driver.Select(old.pagesOpen ? std::vector<std::string>{"Hero"} : std::vector<std::string>{});
+    if (old.pagesOpen) driver.Panel(app::PanelTab::kMotion);
+    ISave chunks;
+    if (old.version) {
+      chunks.BeginChunk(0x101);
+      chunks.Write(*old.version);
+      chunks.EndChunk();
+    }
+    chunks.BeginChunk(0x100);
+    for (int part = 0; part < 16; ++part) chunks.Write(master.NumLinks(BodyPart{part}));
+    if (old.version) chunks.Write(old.neckLinks);
+    chunks.Write(5), chunks.Write(5), chunks.Write(kHeight);
+    chunks.EndChunk();
 
-  const Pin loaded(new FigureMaster);
-  ILoad file(old.Bytes());
-  ASSERT_EQ(loaded->Load(file), IOResult::kOk);
-  ASSERT_TRUE(file.Finish({}));
-  EXPECT_NE(loaded->NodeOf(kNeck), nullptr);
-  EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(testing::EndsWith("Please resave.")));
+    const Pin loaded(new FigureMaster);
+    ILoad file(chunks.Bytes());
+    ASSERT_EQ(loaded->Load(file), IOResult::kOk);
+    ASSERT_TRUE(file.Finish({}));
+    EXPECT_EQ(loaded->NodeOf(kNeck) != nullptr, old.getsNeck) << old.told;
+    EXPECT_THAT(driver.TakeMessages(),
+                testing::ElementsAre("Obsolete version of tavel in VANTOR file.  " + old.told));
+  }
+}
+
+TEST_F(FigureInSceneFile, TheFixedSpineBlocksOfOlderScenesComeBackTaperedByTheirPlace) {
+  theCreationSettings.spineLinks = 4;
+  const FigureMaster& master = MakeFigure();
+  theCreationSettings = {};
+  std::vector<std::vector<Point3>> tapered;
+  for (int link = 0; link < master.NumLinks(kSpine); ++link) {
+    SkelObject& block = *SkelObjectOf(master.NodeOf(kSpine, link));
+    tapered.push_back(block.GetRenderMesh(0).vertices);
+    block.SetPartType(static_cast<ShapeKind>(static_cast<int>(ShapeKind::kWaist) + link));
+    ASSERT_NE(block.GetRenderMesh(0).vertices, tapered.back()) << link;
+  }
+  const FigureMaster& loaded = SaveAndOpen();
+  for (int link = 0; link < loaded.NumLinks(kSpine); ++link) {
+    SkelObject& block = *SkelObjectOf(loaded.NodeOf(kSpine, link));
+    EXPECT_EQ(block.PartType(), ShapeKind::kSpineBlock) << link;
+    EXPECT_EQ(block.GetRenderMesh(0).vertices, tapered[link]) << link;
+  }
 }
 
 TEST_F(FigureInSceneFile, ACloneMovesAlikeAndIsItsOwn) {

@@ -96,6 +96,38 @@ TEST_F(FootstepOperations, ATypedStrideScaleScalesOnceAndTheSpinnerReturnsToOne)
   EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoScaleFootsteps));
 }
 
+TEST_F(FootstepOperations, TheStrideScaleChangesOnlyTheLengthOrWidthThatIsChecked) {
+  struct Option {
+    bool length;
+    bool width;
+  };
+  SelectSteps({3, 4, 5});
+  const auto before = CopyOfFigure(master);
+  // The walk runs along x. Strides are scaled between points of the body's path, which the feet
+  // only follow, so theirs is told apart from an unscaled one by half the change alone.
+  const auto stride = [](const FootstepSequence& of) { return of[5].loc.x - of[3].loc.x; };
+  const auto track = [](const FootstepSequence& of) { return of[4].loc.z - of[3].loc.z; };
+  constexpr float kFactor = 1.2f;
+  ASSERT_GT(std::abs(track(steps)), 1e-2f * leg);
+  for (const auto& [length, width] : {Option{true, false}, {false, true}, {false, false}}) {
+    if (!length) driver.Click(148, "scale-length");
+    if (!width) driver.Click(148, "scale-width");
+    const std::string undoBefore = driver.UndoName();
+    driver.Set(148, "stride-scale", kFactor);
+    EXPECT_NEAR(stride(steps) / stride(before->steps), length ? kFactor : 1, (kFactor - 1) / 2);
+    EXPECT_NEAR(track(steps), track(before->steps) * (width ? kFactor : 1), 1e-3f * leg);
+    if (length || width) {
+      EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoScaleFootsteps));
+      driver.Undo();
+    } else {
+      EXPECT_EQ(driver.UndoName(), undoBefore);
+    }
+    ExpectSameMotion(master.Figure(), *before);
+    if (!length) driver.Click(148, "scale-length");
+    if (!width) driver.Click(148, "scale-width");
+  }
+}
+
 TEST_F(FootstepOperations, DeletingGetsEveryRunAlsoOneCloseBehindAnother) {
   const Vec4 kept[] = {steps[0].loc, steps[3].loc, steps[5].loc};
   SelectSteps({1, 2, 4});
@@ -169,6 +201,40 @@ TEST_F(FootstepOperations, APasteInsideTheFootstepsTakesUpThoseAfterItAsTheNextC
   EXPECT_TRUE(FootCheckScores(steps));
   driver.Click(148, "paste");
   EXPECT_FALSE(master.footstepPaste);
+}
+
+TEST_F(FootstepOperations, APasteIsRefusedForAClipWithoutMotionAndADropThatDoesNotFit) {
+  SelectSteps({1, 2});
+  driver.Click(148, "copy");
+  StepClipFigure.steps.keyed.Clear(1);
+  driver.Click(148, "paste");
+  EXPECT_FALSE(master.footstepPaste);
+  EXPECT_FALSE(driver.DialogNamed(148).Button(kPasteFootstepsButton).IsChecked());
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kClipHasUnkeyedSteps)));
+
+  // Both of the clip's feet land at once, and the second lands on the figure's last contact of
+  // that foot.
+  StepClipFigure.steps.keyed.Set(1);
+  StepClipFigure.steps.Contact(1).time = StepClipFigure.steps.Contact(0).time;
+  driver.Click(148, "paste");
+  ASSERT_TRUE(master.footstepPaste);
+  const auto before = CopyOfFigure(master);
+  {
+    const ScopedHold hold("Drop");
+    master.PutUndoRecord(UndoScope::kMotion);
+    theFootstepEditState.PasteTargetStep = 3;
+    master.DropPastedFootsteps();
+  }
+  EXPECT_THAT(driver.TakeMessages(),
+              testing::ElementsAre(LoadResString(StringId::kPastedStepsDoNotFit)));
+  EXPECT_TRUE(master.footstepPaste);
+  ASSERT_EQ(steps.Count(), before->steps.Count());
+  for (int step = 0; step < steps.Count(); ++step) {
+    EXPECT_EQ(steps[step].loc, before->steps[step].loc) << step;
+    EXPECT_EQ(steps.Contact(step).time, before->steps.Contact(step).time) << step;
+  }
+  ExpectSameMotion(master.Figure(), *before);
 }
 
 TEST_F(FootstepOperations, DeletingIsRefusedDuringAPaste) {

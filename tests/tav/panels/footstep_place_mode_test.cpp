@@ -94,15 +94,39 @@ TEST_F(PlacingFootsteps, ADragMovesTheNewFootstepAndAnAbortTakesItBack) {
 }
 
 TEST_F(PlacingFootsteps, ARefusedClickEndsTheModeAndSaysWhy) {
-  driver.Set(150, "transition-time", 13);
-  EXPECT_EQ(theGaitSettings.GaitTimings.walk.transition, 13 * TicksPerFrame());
-  driver.Click(150, "insert");
-  driver.Press(View::kTop, {0, -40, 0});
-  EXPECT_FALSE(ModeIsOn());
-  EXPECT_TRUE(steps.Empty());
-  EXPECT_THAT(driver.TakeMessages(),
-              testing::ElementsAre(LoadResString(StringId::kDoubleSupportTooLong)));
-  EXPECT_EQ(theHold.Depth(), 0);
+  struct Refusal {
+    std::function<void()> prepare;
+    StringId why;
+  };
+  const TimeValue transition = theGaitSettings.GaitTimings.walk.transition;
+  const Refusal refusals[] = {
+      {[&] {
+         driver.Set(150, "transition-time", 13);
+         EXPECT_EQ(theGaitSettings.GaitTimings.walk.transition, 13 * TicksPerFrame());
+       },
+       StringId::kDoubleSupportTooLong},
+      // A new footstep goes next to those that still wait for their motion, or nowhere.
+      {[&] {
+         driver.Set(150, "transition-time", static_cast<double>(transition / TicksPerFrame()));
+         GiveMotion(master);
+         master.UpdateFootstepCreateButtons();
+         driver.Click(150, "append");
+         driver.Press(View::kTop, {600, -40, 0});
+         driver.Click(150, "append");
+         ASSERT_FALSE(steps.keyed[steps.Count() - 1]);
+         driver.Time(0);
+       },
+       StringId::kAwayFromUnkeyedSteps}};
+  for (const Refusal& refusal : refusals) {
+    refusal.prepare();
+    const int count = steps.Count();
+    driver.Click(150, "insert");
+    driver.Press(View::kTop, {0, -40, 0});
+    EXPECT_FALSE(ModeIsOn());
+    EXPECT_EQ(steps.Count(), count);
+    EXPECT_THAT(driver.TakeMessages(), testing::ElementsAre(LoadResString(refusal.why)));
+    EXPECT_EQ(theHold.Depth(), 0);
+  }
 }
 
 TEST_F(PlacingFootsteps, TheSwitchKeyPutsTheNextFootstepOnTheOtherFoot) {

@@ -167,6 +167,20 @@ TEST_F(KeyframingPage, APickedObjectIsFollowedUntilEmptySpaceIsPicked) {
   EXPECT_EQ(driver.Prompt(), "");
 }
 
+TEST_F(KeyframingPage, ThePickPromptNamesTheLimbThatWillFollow) {
+  const std::pair<const char*, StringId> limbs[] = {
+      {"Hero Right Hand", StringId::kPickForRightArmPrompt},
+      {"Hero Left Foot", StringId::kPickForLeftLegPrompt},
+      {"Hero Right Foot", StringId::kPickForRightLegPrompt}};
+  for (const auto& [end, prompt] : limbs) {
+    driver.Select({end});
+    driver.Click(138, "pick");
+    EXPECT_EQ(driver.Prompt(), LoadResString(prompt)) << end;
+    driver.Click(138, "pick");
+    EXPECT_EQ(driver.Prompt(), "") << end;
+  }
+}
+
 TEST_F(KeyframingPage, AHandKeyedWithTheObjectKeepsItsOffsetAsTheObjectMoves) {
   Node& prop = MakeProp(nearHand);
   driver.Select({"Hero Left Hand"});

@@ -10,6 +10,7 @@
 #include "tav/panels/option_dialogs.h"
 #include "tav/panels/selection_page.h"
 #include "tav/playback/figure_playback.h"
+#include "tav/resources/strings.h"
 #include "tests/tav/figure_fixture.h"
 
 namespace vantor::tav {
@@ -178,6 +179,18 @@ TEST_F(MotionPage, AFileOfTheWrongKindIsRefusedAndTheDialogShownAgain) {
   EXPECT_EQ(driver.UndoName(), "Enter Figure Mode");
 }
 
+TEST_F(MotionPage, AMotionWithKeysBeyondItsFootstepsLoadsAndSaysSo) {
+  TimingGraph& spine = *hero.Figure().TrackGraph(kSpine);
+  TimeValue first = 0, end = 0;
+  ASSERT_TRUE(FootTimeRange(hero.Figure().steps, first, end));
+  SetGraphPointFrame(spine, spine.Count() - 1, end + 10 * kFrame);
+  ChooseFiles("save", {"walk.tav"});
+  SetGraphPointFrame(spine, spine.Count() - 1, end);
+  ChooseFiles("open", {"walk.tav"});
+  EXPECT_THAT(driver.TakeMessages(), ElementsAre(LoadResString(StringId::kLoadedKeysOutsideSteps)));
+  EXPECT_EQ(hero.Figure().TrackGraph(kSpine)->Frame(spine.Count() - 1), end + 10 * kFrame);
+}
+
 TEST_F(MotionPage, ASaveThatFailsSaysSo) {
   // A folder of that name stands where the file would go.
   std::filesystem::create_directories(TempPath("walk.tav/inside"));
@@ -207,6 +220,22 @@ TEST_F(MotionPage, AFigureFileRebuildsTheNodesToItsStructure) {
   driver.Click(kMotionPage, "figure-mode");
   ExpectSoundMotion(hero.Figure());
   ExpectFeetOnFootsteps(hero.Figure());
+}
+
+// Arms that stay take the loaded figure's fingers.
+TEST_F(MotionPage, AFigureFileGivesKeptArmsItsFingers) {
+  FigureMaster& model = MakeFigure("Model", {300, 0, 0});
+  driver.Click(kMotionPage, "figure-mode");
+  driver.Set(214, "fingers", "2");
+  ChooseFiles("save", {"model.fig"});
+
+  driver.Select({"Hero"});
+  driver.Click(kMotionPage, "figure-mode");
+  ASSERT_NE(hero.NumDigits(kLeftFingers), 2);
+  ChooseFiles("open", {"model.fig"});
+  EXPECT_EQ(driver.TakeMessages(), std::vector<std::string>{});
+  EXPECT_EQ(hero.NumDigits(kLeftFingers), 2);
+  EXPECT_EQ(TreeOf(*hero.BodyNode()), TreeOf(*model.BodyNode()));
 }
 
 TEST_F(MotionPage, TheTailKeysDialogScalesOneAngleOfTheSelectedKeys) {
@@ -329,6 +358,11 @@ TEST_F(MotionPage, ShortcutsSelectFootstepEndsAndSetTheRange) {
   EXPECT_FALSE(steps.endSelected[1] || steps.endSelected[4]);
   driver.Key("Alt+2");
   EXPECT_TRUE(steps.startSelected[2] && steps.startSelected[3]);
+  EXPECT_TRUE(steps.endSelected[2] && steps.endSelected[3]);
+  driver.Key("Alt+1");
+  EXPECT_TRUE(steps.startSelected[2] && steps.startSelected[3]);
+  EXPECT_FALSE(steps.endSelected[2] || steps.endSelected[3]);
+  EXPECT_FALSE(steps.startSelected[1] || steps.startSelected[4]);
 
   driver.Key("Alt+R");
   TimeValue first = 0, end = 0;

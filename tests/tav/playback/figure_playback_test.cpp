@@ -48,6 +48,17 @@ class Playback : public FigureTest {
     return PerspectivePixel(seen, center);
   }
 
+  /// Where the viewport's own camera shows a world point.
+  IPoint2 PixelSeenByViewport(const Point3& world) {
+    GraphicsWindow& window = ActiveViewport().Graphics();
+    window.SetTransform({});
+    const CameraMatrix m = window.GetCameraMatrix();
+    const Vec4 seen{world.x * m[0][0] + world.y * m[1][0] + world.z * m[2][0] + m[3][0],
+                    world.x * m[0][1] + world.y * m[1][1] + world.z * m[2][1] + m[3][1],
+                    world.x * m[0][2] + world.y * m[1][2] + world.z * m[2][2] + m[3][2]};
+    return PerspectivePixel(seen, PictureCenterOf(window.Width(), window.Height()));
+  }
+
   /// Whether the picture has a white pixel within one of `at`.
   bool WhiteNear(IPoint2 at) {
     const Surface& picture = *playback.Picture();
@@ -170,20 +181,28 @@ TEST_F(Playback, ThroughACameraThePictureIsTheViewportsOwn) {
   Node& camera = scene.CreateNode(*new CameraObject(Radians(50)), "Eye");
   camera.SetNodeTM(0, RotateXMatrix(Radians(80)) * TranslationMatrix({100, -900, 250}));
   driver.LookThrough("Eye");
-  GraphicsWindow& window = ActiveViewport().Graphics();
-  window.SetTransform({});
-  const CameraMatrix m = window.GetCameraMatrix();
-  const PictureCenter center = PictureCenterOf(window.Width(), window.Height());
   for (const Point3& world : {Point3{0, 0, 0}, {50, 30, 300}, {-80, 0, 150}}) {
-    const Vec4 seen{world.x * m[0][0] + world.y * m[1][0] + world.z * m[2][0] + m[3][0],
-                    world.x * m[0][1] + world.y * m[1][1] + world.z * m[2][1] + m[3][1],
-                    world.x * m[0][2] + world.y * m[1][2] + world.z * m[2][2] + m[3][2]};
-    const IPoint2 own = PerspectivePixel(seen, center);
+    const IPoint2 own = PixelSeenByViewport(world);
     const std::optional<IPoint2> ours = PixelOf(world);
     ASSERT_TRUE(ours);
     EXPECT_NEAR(ours->x, own.x, 1) << world.z;
     EXPECT_NEAR(ours->y, own.y, 1) << world.z;
   }
+}
+
+TEST_F(Playback, ThroughACameraTheLinesOfThePictureEndWhereTheViewportSeesTheNodes) {
+  Node& camera = scene.CreateNode(*new CameraObject(Radians(50)), "Eye");
+  camera.SetNodeTM(0, RotateXMatrix(Radians(80)) * TranslationMatrix({100, -900, 250}));
+  driver.LookThrough("Eye");
+  const TimeValue t = 40 * kFrame;
+  StartPicturePlayback();
+  playback.DrawFrame(host, t);
+  ASSERT_NE(playback.Picture(), nullptr);
+  for (const auto& [part, link] : {std::pair{kLeftArm, 2}, {kRightLeg, 1}, {kNeck, 0}}) {
+    const Point3 world = master.NodeOf(part, link)->GetNodeTM(t).Translation();
+    EXPECT_TRUE(WhiteNear(PixelSeenByViewport(world))) << PartIndex(part) << " " << link;
+  }
+  driver.Shot(TempPath("through_camera.png"), View::kPerspective);
 }
 
 TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
@@ -243,6 +262,14 @@ TEST_F(Playback, TheDrawingIsChosenAtOnceAndCancellingTakesTheChoiceBack) {
   driver.WhenWaiting([&] {
     driver.Click(kDialog, kViewportRadio);
     driver.Click(kDialog, "ok");
+  });
+  ChoosePlaybackDrawing();
+  EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);
+  // Its close box cancels too.
+  driver.WhenWaiting([&] {
+    driver.Click(kDialog, 1117);
+    EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kPicture);
+    driver.CloseDialog(kDialog);
   });
   ChoosePlaybackDrawing();
   EXPECT_EQ(playback.drawingChoice, PlaybackDrawing::kViewport);

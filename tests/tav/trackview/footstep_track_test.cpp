@@ -279,6 +279,46 @@ TEST_F(FootstepTrack, TheDialogChoosesWhatIsEditedAndWhichEndsASelectionHolds) {
   EXPECT_THROW(driver.Click(kFootstepTrackDialog, kSpanModeRadio), app::UserError);
 }
 
+TEST_F(FootstepTrack, TheDialogKeepsBothEndsAndChoosesTheLabels) {
+  track.EditTrackParams();
+  SelectStep(steps, 2, true);
+  driver.Click(kFootstepTrackDialog, kKeepEndKeysButton);
+  driver.Click(kFootstepTrackDialog, kKeepBothKeysButton);
+  EXPECT_TRUE(steps.startSelected[2] && steps.endSelected[2]);
+  EXPECT_EQ(track.KeyTime(2), steps.Contact(2).time);
+
+  for (const auto& [check, option] :
+       {std::pair{kGapLabelsCheck, &FootstepTrackOptions::gapLabels},
+        {kAirborneLabelsCheck, &FootstepTrackOptions::airborneLabels}}) {
+    const bool was = track.trackOptions.*option;
+    driver.Click(kFootstepTrackDialog, check);
+    EXPECT_EQ(track.trackOptions.*option, !was) << check;
+    driver.Click(kFootstepTrackDialog, check);
+    EXPECT_EQ(track.trackOptions.*option, was) << check;
+  }
+
+  // Start times alone stand at the blocks' left edges.
+  driver.Click(kFootstepTrackDialog, static_cast<int>(StepLabels::kStarts));
+  EXPECT_EQ(track.trackOptions.labelMode, StepLabels::kStarts);
+  TextRecorder canvas;
+  track.PaintTrack(canvas, kTrack, kTrack, Axis(), {});
+  const int step = 3;
+  const int labelTop = (steps[step].leg == kLeft ? StepBandsOf(kTrack, false).leftLabelY
+                                                 : StepBandsOf(kTrack, false).rightLabelY) -
+                       13;
+  const auto timesAt = [&](int x) {
+    return std::ranges::count_if(canvas.labels, [&](const TextRecorder::Label& label) {
+      return label.at.y == labelTop && label.at.x == x;
+    });
+  };
+  const std::string start = std::to_string(steps.Contact(step).time / kFrame);
+  EXPECT_TRUE(std::ranges::any_of(canvas.labels, [&](const TextRecorder::Label& label) {
+    return label.at == IPoint2{StartX(step), labelTop} && label.text == start;
+  }));
+  const std::string end = std::to_string((steps.Contact(step).End() - 1) / kFrame);
+  EXPECT_EQ(timesAt(EndX(step) - 2 - 6 * int(end.size())), 0);
+}
+
 TEST_F(FootstepTrack, InFlightModeAClickMarksAFlightAsTheAnimatorsAndUndoTakesItBack) {
   FigureMaster& runner = MakeFigure("Runner", {0, 600, 0});
   GiveMotion(runner, kRun);

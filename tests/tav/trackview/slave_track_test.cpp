@@ -108,6 +108,27 @@ TEST_F(SlaveTrack, SlidingBackwardsPushesTheKeysBeforeTheLastOneMoved) {
   }
 }
 
+TEST_F(SlaveTrack, AHorizontalKeyMovedInOrderStaysAndUndoesWhole) {
+  constexpr int kHorizontalTrack = 1;  // Of the Body's vertical, horizontal and turning tracks.
+  Control& horizontal = *master.BodyNode()->GetController().SubAnim(kHorizontalTrack);
+  int free = 1;
+  while (free < GraphOf(kHorizontal).Count() - 1 && GraphOf(kHorizontal).Marks(free).locked) ++free;
+  ASSERT_LT(free, GraphOf(kHorizontal).Count() - 1);
+  Select(kHorizontal, {free});
+  const auto before = CopyOfFigure(master);
+  const TimeValue next = GraphOf(kHorizontal).Frame(free + 1);
+  const TimeValue to = next - kFrame;
+  ASSERT_GT(to, GraphOf(kHorizontal).Frame(free));
+  Edit(horizontal, [&] { horizontal.MoveSelectedKeys(to); });
+  EXPECT_EQ(GraphOf(kHorizontal).Frame(free), to);
+  for (const TimeValue t : {to, before->steps.Contact(3).time}) {
+    driver.Time(static_cast<float>(t) / kFrame);
+    for (const auto& [at, tm] : PosesOf(master, t)) EXPECT_TRUE(IsFinite(tm)) << at.first;
+  }
+  driver.Undo();
+  ExpectSameMotion(master.Figure(), *before);
+}
+
 /// Each handle of a key stands a third of the way to its neighbour, as on a freshly made curve.
 void ExpectHandlesAtThirds(const TimingGraph& graph, int key) {
   const GraphPoint point = graph.Point(key);
@@ -389,6 +410,89 @@ TEST_F(TrackParams, SelectingByStateNeedsATrackAndAStateAndTheDialogGoesWithItsF
 
   driver.New();
   EXPECT_THROW(driver.Click(kTrackParamsDialog, kPlantKeysCheck), app::UserError);
+}
+
+/// Whether either leg's state of each key of a body track is one of these.
+template <typename Path, typename Field>
+std::vector<bool> KeysInStates(const Path& path, Field states, std::vector<FootState> wanted) {
+  std::vector<bool> in;
+  for (const auto& key : path.keys) {
+    const auto& both = key.*states;
+    in.push_back(std::ranges::find(wanted, both[0]) != wanted.end() ||
+                 std::ranges::find(wanted, both[1]) != wanted.end());
+  }
+  return in;
+}
+
+std::vector<bool> SelectedKeys(const TimingGraph& graph) {
+  std::vector<bool> selected;
+  for (int key = 0; key < graph.Count(); ++key) selected.push_back(graph.Marks(key).selected);
+  return selected;
+}
+
+TEST_F(TrackParams, TheBodyTracksSelectTheKeysWhereEitherLegIsInAChosenState) {
+  FigureRecord& figure = cat.Figure();
+  cat.NodeOf(kSpine)->GetController().EditTrackParams();
+  struct Row {
+    int track;
+    int state;
+    TimingGraph& graph;
+    std::vector<bool> wanted;
+  };
+  const Row rows[] = {{kVerticalKeysCheck, kLiftKeysCheck, figure.legdistPath.graph,
+                       KeysInStates(figure.legdistPath, &LegDistKey::state, {FootState::kLift})},
+                      {kHorizontalKeysCheck, kTransKeysCheck, figure.path.graph,
+                       KeysInStates(figure.path, &HorizontalKey::legState, {FootState::kTrans})}};
+  for (const Row& row : rows) {
+    ASSERT_THAT(row.wanted, testing::Contains(true));
+    ASSERT_THAT(row.wanted, testing::Contains(false));
+    driver.Click(kTrackParamsDialog, row.track);
+    driver.Click(kTrackParamsDialog, row.state);
+    driver.Click(kTrackParamsDialog, kSelectByStateButton);
+    EXPECT_EQ(SelectedKeys(row.graph), row.wanted) << row.track;
+    EXPECT_THAT(SelectedKeys(*figure.TrackGraph(kLeftLeg)), testing::Each(false));
+    driver.Click(kTrackParamsDialog, kDeselectByStateButton);
+    EXPECT_THAT(SelectedKeys(row.graph), testing::Each(false)) << row.track;
+    driver.Click(kTrackParamsDialog, row.track);
+    driver.Click(kTrackParamsDialog, row.state);
+  }
+}
+
+TEST_F(TrackParams, ADragIsRepeatedOnEachSelectedKeyAsOneStep) {
+  // A turn of the spine keyed at its first key adds the same angle to its values at each key
+  // that is selected afterwards, and to no other.
+  ChainPath& spine = cat.Figure().spine.path;
+  ASSERT_GE(spine.Count(), 4);
+  driver.Time(static_cast<float>(spine.graph.Frame(0) / kFrame));
+  driver.Animate(true);
+  driver.Select({"Cat Spine"});
+  const std::vector<ChainKey> before = spine.keys;
+  driver.Rotate(app::Axis::kZ, 12);
+  driver.Animate(false);
+  ASSERT_EQ(spine.Count(), std::ssize(before));
+  ChainKey turn;
+  for (int value = 0; value < kMaxChainValues; ++value) {
+    turn[value] = spine.keys[0][value] - before[0][value];
+  }
+  ASSERT_THAT(turn, testing::Contains(testing::Not(0.0f)));
+
+  cat.NodeOf(kSpine)->GetController().EditTrackParams();
+  for (const int key : {2, 3}) spine.graph.Marks(key).selected = true;
+  const auto edited = CopyOfFigure(cat);
+  driver.Click(kTrackParamsDialog, kApplyToSelectedKeysButton);
+  for (int key = 0; key < spine.Count(); ++key) {
+    const bool selected = key == 2 || key == 3;
+    for (int value = 0; value < kMaxChainValues; ++value) {
+      EXPECT_NEAR(
+          spine.keys[key][value],
+          (key == 0 ? spine.keys[0][value] : before[key][value]) + (selected ? turn[value] : 0),
+          1e-5f)
+          << key << " " << value;
+    }
+  }
+  EXPECT_EQ(driver.UndoName(), LoadResString(StringId::kUndoEditSelectedKeys));
+  driver.Undo();
+  ExpectSameMotion(cat.Figure(), *edited);
 }
 
 }  // namespace
