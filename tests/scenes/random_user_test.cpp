@@ -101,8 +101,9 @@ class RandomUse : public WindowTest {
       }
       alarm(0);
       if (trace) {
-        std::printf("%s: %s%s%s (%zu nodes)\n", where.c_str(), user.LastAction().c_str(),
-                    refused.empty() ? "" : " -- refused: ", refused.c_str(), scene.Nodes().size());
+        std::printf("%s: %s%s%s (%zu nodes, undo %s)\n", where.c_str(), user.LastAction().c_str(),
+                    refused.empty() ? "" : " -- refused: ", refused.c_str(), scene.Nodes().size(),
+                    driver.UndoName().c_str());
       } else if ((step + 1) % kStepsBetweenReports == 0) {
         std::printf("%s done\n", where.c_str());
       }
