@@ -6,6 +6,7 @@
 //   RANDOM_USER_SEED=7 RANDOM_USER_STEPS=25000 build/sanitize/scene_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*LongRun*'
 // RANDOM_USER_TRACE=1 says each step, and RANDOM_USER_SAVE=file saves the scene before the first.
+// A long run ends with the share of its steps in each area.
 
 #include "tests/scenes/random_user.h"
 
