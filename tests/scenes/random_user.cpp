@@ -80,7 +80,8 @@ void RandomUser::Step() {
     driver_.Open(start_);
     return;
   }
-  // The shares of the areas, in hundredths; the editor's includes the steps that go to open it.
+  // The shares of the areas, in hundredths. While the editor is closed its share goes to opening
+  // it from the pages, and counts as theirs.
   constexpr int kEditorShare = 32;
   constexpr int kPagesShare = 18;
   constexpr int kViewportsShare = 16;

@@ -6,6 +6,7 @@
 //   RANDOM_USER_SEED=7 RANDOM_USER_STEPS=25000 build/sanitize/scene_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*LongRun*'
 // RANDOM_USER_TRACE=1 says each step, and RANDOM_USER_SAVE=file saves the scene before the first.
+// A long run ends with the share of its steps in each area.
 
 #include "tests/scenes/random_user.h"
 
@@ -101,8 +102,9 @@ class RandomUse : public WindowTest {
       }
       alarm(0);
       if (trace) {
-        std::printf("%s: %s%s%s (%zu nodes)\n", where.c_str(), user.LastAction().c_str(),
-                    refused.empty() ? "" : " -- refused: ", refused.c_str(), scene.Nodes().size());
+        std::printf("%s: %s%s%s (%zu nodes, undo %s)\n", where.c_str(), user.LastAction().c_str(),
+                    refused.empty() ? "" : " -- refused: ", refused.c_str(), scene.Nodes().size(),
+                    driver.UndoName().c_str());
       } else if ((step + 1) % kStepsBetweenReports == 0) {
         std::printf("%s done\n", where.c_str());
       }
