@@ -66,13 +66,13 @@ bool Node::TransformDependsOn(const ReferenceTarget& target) const {
     if (source && std::ranges::find(found, source) == found.end()) found.push_back(source);
   };
   for (std::size_t i = 0; i < found.size(); ++i) {
-    const ReferenceTarget* source = found[i];
-    if (source == &target) return true;
-    if (const auto* node = dynamic_cast<const Node*>(source)) {
+    const ReferenceTarget& source = *found[i];
+    if (&source == &target) return true;
+    if (const auto* node = dynamic_cast<const Node*>(&source)) {
       add(node->controller_);
       add(node->parent_);
     } else {
-      for (int slot = 0; slot < source->NumRefs(); ++slot) add(source->GetReference(slot));
+      for (int slot = 0; slot < source.NumRefs(); ++slot) add(source.GetReference(slot));
     }
   }
   return false;
