@@ -66,13 +66,15 @@ bool Node::TransformDependsOn(const ReferenceTarget& target) const {
     if (source && std::ranges::find(found, source) == found.end()) found.push_back(source);
   };
   for (std::size_t i = 0; i < found.size(); ++i) {
-    const ReferenceTarget& source = *found[i];
-    if (&source == &target) return true;
-    if (const auto* node = dynamic_cast<const Node*>(&source)) {
+    const ReferenceTarget* source = found[i];
+    if (source == &target) return true;
+    if (const auto* node = dynamic_cast<const Node*>(source)) {
       add(node->controller_);
       add(node->parent_);
     } else {
-      for (int slot = 0; slot < source.NumRefs(); ++slot) add(source.GetReference(slot));
+      // Only targets that are there are found; the analyser reads a failed cast as a null one.
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+      for (int slot = 0; slot < source->NumRefs(); ++slot) add(source->GetReference(slot));
     }
   }
   return false;
