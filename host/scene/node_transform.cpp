@@ -72,6 +72,8 @@ bool Node::TransformDependsOn(const ReferenceTarget& target) const {
       add(node->controller_);
       add(node->parent_);
     } else {
+      // Only targets that are there are found; the analyser reads a failed cast as a null one.
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       for (int slot = 0; slot < source->NumRefs(); ++slot) add(source->GetReference(slot));
     }
   }

@@ -20,6 +20,8 @@ std::size_t AttachmentRestore::Size() const {
 
 AttachmentCopy AttachmentRestore::Capture() const {
   const auto& set = data_.attachmentSet;
+  // The analyser loses the owner of a pointer that initialises a returned record's field.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   if (extent_ == Extent::kFull) return {CopyOf(set), data_.localOffsets, {}};
   return {nullptr, false, set ? set->pointSelection : BitArray{}};
 }

@@ -89,12 +89,14 @@ void RandomUser::Step() {
   constexpr int kTimeAndSelectionShare = 10;
   constexpr int kUndoShare = 10;
   int roll = Below(100);
-  if ((roll -= kEditorShare) < 0) return Editor();
-  if ((roll -= kPagesShare) < 0) return Pages();
-  if ((roll -= kViewportsShare) < 0) return Viewports();
-  if ((roll -= kTracksShare) < 0) return Tracks();
-  if ((roll -= kTimeAndSelectionShare) < 0) return TimeAndSelection();
-  if ((roll -= kUndoShare) < 0) return Undo();
+  // Whether the roll falls in the next share of the hundred.
+  const auto within = [&roll](int share) { return (roll -= share) < 0; };
+  if (within(kEditorShare)) return Editor();
+  if (within(kPagesShare)) return Pages();
+  if (within(kViewportsShare)) return Viewports();
+  if (within(kTracksShare)) return Tracks();
+  if (within(kTimeAndSelectionShare)) return TimeAndSelection();
+  if (within(kUndoShare)) return Undo();
   Files();
 }
 

@@ -29,6 +29,7 @@ std::vector<Subject> SelectedSubObjects(Node& node, bool ownAxes) {
   if (!ownAxes) node.GetController().SubObjectCenters(found);
   if (found.axes.empty()) node.GetController().SubObjectTMs(found);
   std::vector<Subject> subjects;
+  subjects.reserve(found.axes.size());
   for (const auto& [transform, index] : found.axes) {
     subjects.push_back({Pin(&node), index, RigidPart(transform)});
   }

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "host/app/dialogs/qt_values.h"
 #include "host/app/dialogs/theme.h"
@@ -48,7 +49,10 @@ class Ruler final : public QWidget {
 
   void DrawScale(QPainter& painter) const {
     const double step = LabelStep(), tick = step / 5;
-    for (double frame = std::ceil(First() / tick) * tick; frame <= Last(); frame += tick) {
+    // Counting ticks, not adding up frames, keeps each frame a whole multiple of the tick.
+    for (auto index = static_cast<std::int64_t>(std::ceil(First() / tick));
+         static_cast<double>(index) * tick <= Last(); ++index) {
+      const double frame = static_cast<double>(index) * tick;
       const double x = std::floor(XOf(frame)) + 0.5;
       const bool labelled = std::fmod(frame, step) == 0;
       painter.setPen(labelled ? theme::kQuietText : theme::kDisabledText);

@@ -84,7 +84,8 @@ void VertexGrid::FixExtents() {
 
 void VertexGrid::ChooseCellCounts() {
   const double dx = extents_.x, dy = extents_.y, dz = extents_.z;
-  const auto wanted = static_cast<double>(entries_.size() / kPointsPerCell + 1);
+  const std::size_t wantedCells = entries_.size() / kPointsPerCell + 1;
+  const auto wanted = static_cast<double>(wantedCells);
   const double limit = std::max(kLeastCellLimit, kMostCellsPerPoint * std::ssize(entries_));
   const auto count = [&](double share) { return share < limit ? std::trunc(share + 1.0) : limit; };
   std::array<double, 3> counts;

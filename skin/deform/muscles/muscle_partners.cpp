@@ -75,8 +75,10 @@ void Join(Link& owner, ChainDirection direction) {
 
 /// The limit that gives a muscle its half of the links between it and one `distance` links away.
 float HalfwayLimit(ChainDirection direction, int distance) {
-  const auto links = static_cast<float>((distance - 1) / 2);
-  return direction == ChainDirection::kUp ? kJustAfterStart - links : kJustBeforeEnd + links;
+  // Whole links: of an odd number between them, the middle one goes to neither.
+  const int links = (distance - 1) / 2;
+  const auto limit = static_cast<float>(links);
+  return direction == ChainDirection::kUp ? kJustAfterStart - limit : kJustBeforeEnd + limit;
 }
 
 void Split(Link& owner, ChainDirection direction) {

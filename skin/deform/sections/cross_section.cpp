@@ -1,6 +1,7 @@
 #include "skin/deform/sections/cross_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -59,7 +60,7 @@ void CrossSection::SetPointCount(int count) {
   const int countBefore = static_cast<int>(before.size());
   for (int point = 0; point < countBefore; ++point) {
     const float place = static_cast<float>(count) * RingAngle(point, countBefore) / kFullTurn;
-    if (before[point] >= 0) radii[static_cast<int>(place + 0.5f) % count] = before[point];
+    if (before[point] >= 0) radii[static_cast<int>(std::lround(place)) % count] = before[point];
   }
   InterpolateKeys();
 }

@@ -38,6 +38,8 @@ TEST_F(EditorTest, TheCloseBoxWritesWhereTheWindowWasAndItComesBackThere) {
 
 TEST_F(EditorTest, AMissingCutOrWildSettingsFileGivesAUsableWindow) {
   for (const char* text : {"", "[CrossSectionEditor]\nPosi", "[CrossSectionEditor]\nSize=",
+                           // One file written over two lines.
+                           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                            "[CrossSectionEditor]\nPosition=-99999999 99999999999\nSize=-5 0\n"
                            "ViewingAngle=1e38\n",
                            "[CrossSectionEditor]\nSize=100000 100000\nViewingAngle=-7200.5\n"}) {

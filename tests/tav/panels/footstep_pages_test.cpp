@@ -98,7 +98,7 @@ TEST_F(FootstepPages, AWalkLaidAsASeriesStandsOnItsFootstepsAtEveryFrame) {
   TimeValue first = 0, end = 0;
   ASSERT_TRUE(FootTimeRange(steps, first, end));
   for (TimeValue t = first; t < end; t += TicksPerFrame()) {
-    driver.Time(static_cast<float>(t / TicksPerFrame()));
+    driver.Time(static_cast<float>(t) / static_cast<float>(TicksPerFrame()));
     TransformOf("Hero Left Foot");  // The figure is posed for the nodes at this time.
     SCOPED_TRACE(testing::Message() << "at frame " << t / TicksPerFrame());
     float lowestSole = std::numeric_limits<float>::max();

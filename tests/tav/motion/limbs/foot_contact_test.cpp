@@ -80,7 +80,10 @@ TEST(FootFollowPivot, RollsFromHeelToToeWithoutSliding) {
   FootGroundContact(leg, ankle, reference, pivot, 0);
   EXPECT_LT(pivot.contact, 0);
 
-  for (float pitch = 0.4f; pitch > -0.8f; pitch -= 0.03f) {
+  // From 0.4 down to -0.77 in steps of 0.03, counted so that rounding cannot add a step.
+  constexpr int kSteps = 40;
+  for (int step = 0; step < kSteps; ++step) {
+    const float pitch = 0.4f - 0.03f * static_cast<float>(step);
     const Pivot before = pivot;
     LimbSetEndAngles(leg, 0, pitch, 0.05f);
     FootFollowPivot(leg, pivot, leg.end.pivotKept, 0);

@@ -40,6 +40,8 @@ TEST(LimbSolver, EndReachesEveryTargetInRange) {
   std::mt19937 random(1);
   for (const auto& [upper, lower] : {std::pair{100.f, 100.f}, {60.f, 100.f}, {100.f, 60.f}}) {
     LimbRecord limb = RestingLeg(upper, lower);
+    // Halves of whole numbers this small add up exactly.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float distance = std::abs(upper - lower) + 1; distance < upper + lower; distance += 0.5f) {
       const Vec4 target = distance * RandomDirection(random);
       ASSERT_THAT(SolvedEnd(limb, target), IsNear(target, 1e-3f * limb.limbLength))
