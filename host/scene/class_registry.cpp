@@ -23,7 +23,6 @@ class HostClassDesc final : public ClassDesc {
   std::string DisplayClassName() const override { return sample_.ClassNameText(); }
   SuperClassId SuperClass() const override { return sample_.SuperClassID(); }
   Class_ID ClassIdent() const override { return sample_.ClassID(); }
-  std::string CategoryName() const override { return "Host"; }
 
  private:
   bool visible_;

@@ -59,7 +59,6 @@ class ButtonControl : public DialogControl {
  public:
   virtual void SetChecked(bool checked) = 0;
   virtual bool IsChecked() const = 0;
-  virtual void SetText(std::string_view text) = 0;
   /// Shows another image of the tool bar's image list.
   virtual void SetImage(int index) = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "host/scene/node.h"
 #include "host/scene/tri_object.h"
-#include "host/ui/command_mode.h"
 #include "host/ui/viewport.h"
 #include "tav/resources/strings.h"
 
@@ -13,12 +12,6 @@ namespace {
 
 constexpr ChunkId kOldShapeChunk = 0x2601;
 constexpr ChunkId kShapeChunk = 0x2602;
-
-/// A body part is only ever made together with its figure.
-class SkelObjectCreateCallback final : public MouseCallBack {
- public:
-  bool proc(const ViewportMouse&) override { return true; }
-};
 
 IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
   std::int32_t skipped = 0, flip = 0, kind = 0;
@@ -90,20 +83,10 @@ IOResult SkelObject::Load(ILoad& load) {
   return result;
 }
 
-MouseCallBack* SkelObject::CreationMouseProc() {
-  static SkelObjectCreateCallback callback;
-  return &callback;
-}
-
 const Mesh& SkelObject::GetRenderMesh(TimeValue) {
   if (!meshValid_) BuildShape(mesh_);
   meshValid_ = true;
   return mesh_;
-}
-
-void SkelObject::FreeCaches() {
-  mesh_ = {};
-  meshValid_ = false;
 }
 
 bool SkelObject::CanConvertToType(Class_ID type) const {
@@ -134,10 +117,6 @@ Box3 SkelObject::WorldBoundBox(TimeValue t, Node& node) {
 }
 
 Box3 SkelObject::LocalBoundBox(TimeValue t) { return GetRenderMesh(t).Bounds(); }
-
-std::optional<RayHit> SkelObject::RayIntersect(TimeValue t, const Ray& ray) {
-  return GetRenderMesh(t).IntersectRay(ray);
-}
 
 SkelObject* SkelObjectOf(const Node* node) {
   return node ? dynamic_cast<SkelObject*>(&node->GetObject()) : nullptr;

@@ -61,7 +61,6 @@ class ButtonWidget final : public ControlWidget<Widget, ButtonControl> {
     this->setAutoExclusive(exclusive);
   }
   bool IsChecked() const override { return this->isChecked(); }
-  void SetText(std::string_view text) override { this->setText(ToQt(text)); }
   void SetImage(int index) override {
     if (images_) this->setIcon(images_(index));
   }

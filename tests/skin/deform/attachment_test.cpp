@@ -88,6 +88,20 @@ TEST_F(ChainAttachment, RigidAndUnusableIndicesRebuildInTheLinksFrameOrAtTheOrig
   }
 }
 
+TEST_F(ChainAttachment, AFlexiblePointGoesWhereTheWholeChainCarriesIt) {
+  const Point3 p{3, -2, 45};
+  VertexAttachment flexible{.linkIndex = 2};
+  flexible.Compute(p, Table());
+  ASSERT_TRUE(flexible.IsFlexible());
+  EXPECT_LT(Distance(flexible.Evaluate(Table(), kDeformAll), p), 1e-4f);
+  // The top node's turn, taken before its rest transform, carries the chain as a whole.
+  const Matrix3 carried = RotateYMatrix(0.7f) * TranslationMatrix({40, -25, 10});
+  rig.PoseOne(kPoseTime, 0, rig.rest[0] * carried * Inverse(rig.rest[0]));
+  Interval valid = kForever;
+  skin->tree->update(kPoseTime, valid, false, kDeformAll);
+  EXPECT_LT(Distance(flexible.Evaluate(Table(), kDeformAll), p * carried), 1e-3f);
+}
+
 TEST_F(ChainAttachment, APointBeyondEveryLinkIsRigidOnTheNearestNode) {
   skin->SetMesh(Mesh{{{0, 0, -20}, {2, 0, 15}, {0, 1, 140}}});
   skin->Attach();

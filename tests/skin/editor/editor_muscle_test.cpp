@@ -60,6 +60,16 @@ TEST_F(MuscleEditorTest, WithoutAMuscleSectionOnlyTheLinkButtonsWork) {
   driver.Click(204, "radial");
 }
 
+// The point selection that the editor offers to the viewports is there only for a muscle section.
+TEST_F(MuscleEditorTest, ThePointSelectionIsOfferedOnlyWithACurrentMuscleSection) {
+  CrossSectionEditor& editor = OpenMuscleEditor();
+  ASSERT_TRUE(editor.CurrentMuscleSection());
+  EXPECT_EQ(editor.MusclePointSelection(), &editor.points);
+  driver.Click("side", "groups");
+  EXPECT_EQ(editor.MusclePointSelection(), nullptr);
+  EXPECT_EQ(editor.CurrentMuscleLink(), 0);
+}
+
 TEST_F(MuscleEditorTest, APointAddedWithShiftLiesUnderTheMouseAtAnyViewAngle) {
   CrossSectionEditor& editor = OpenMuscleEditor();
   ASSERT_TRUE(editor.IsMuscleMode());
