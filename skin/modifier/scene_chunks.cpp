@@ -1,5 +1,6 @@
 // The modifier and its objects' attachments in a scene file. The host stores the references.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,14 @@ constexpr ChunkId kObjectChunk = 0x2504;
 constexpr ChunkId kGridChunk = 0x2505;
 
 bool Within(int value, int least, int most) { return least <= value && value <= most; }
+
+/// Whether every flexible point lies along its curve, 0 to 1. Beyond that the curve's cubic leaves
+/// the floats long before the number itself does.
+bool AlongTheirCurves(const std::vector<VertexAttachment>& attachments) {
+  return std::ranges::all_of(attachments, [](const VertexAttachment& attachment) {
+    return !attachment.IsFlexible() || (attachment.u >= 0.0f && attachment.u <= 1.0f);
+  });
+}
 
 /// Reads the chunks of this level, and those inside `container` alike.
 IOResult ForEachChunkOf(ILoad& load, ChunkId container, const auto& read) {
@@ -152,6 +161,8 @@ IOResult SkinMod::LoadObjectData(ILoad& load, std::unique_ptr<LocalModData>& loc
   if (!Succeeded(result) || std::ssize(stored.attachments) != stored.pointCount) {
     return IOResult::kError;
   }
+  // A skin that bends holds its flexible points on their curves, a rigid one as local offsets.
+  if (!IsRigid() && !AlongTheirCurves(stored.attachments)) return IOResult::kError;
   if (!linkTree || !stored.transform) return IOResult::kOk;
 
   data.attachmentSet = std::make_unique<AttachmentSet>(

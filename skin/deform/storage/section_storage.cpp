@@ -76,9 +76,14 @@ class ListReader {
     return Succeeded(result) && Add(std::move(section));
   }
 
+  /// Each group has as many sections as the first, and they lie in order along the link. The radius
+  /// profile's slopes are bounded only while the places ascend.
   bool IsGrid() const {
     return std::ranges::all_of(groups_, [&](const SectionGroup& group) {
-      return !group.sections.empty() && group.sections.size() == groups_.front().sections.size();
+      const auto& sections = group.sections;
+      return !sections.empty() && sections.size() == groups_.front().sections.size() &&
+             sections.front().position >= 0.0f && sections.back().position <= 1.0f &&
+             std::ranges::is_sorted(sections, {}, &CrossSection::position);
     });
   }
 

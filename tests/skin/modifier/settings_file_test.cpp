@@ -1,6 +1,8 @@
 // Carrying the settings of links from one skin to another through a settings file.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -204,6 +206,22 @@ TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
   EXPECT_EQ(driver.FindDialog(kMatchDialog), nullptr);
 }
 
+/// A section's record up to its place.
+std::string SectionAt(float place) {
+  constexpr std::int16_t kSectionTag = 1004;
+  std::string record(sizeof kSectionTag + sizeof place, '\0');
+  std::memcpy(record.data(), &kSectionTag, sizeof kSectionTag);
+  std::memcpy(record.data() + sizeof kSectionTag, &place, sizeof place);
+  return record;
+}
+
+/// `whole` with the first `what` in it made `with`.
+std::string Replaced(std::string whole, const std::string& what, const std::string& with) {
+  const std::size_t at = whole.find(what);
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? whole : whole.replace(at, what.size(), with);
+}
+
 TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   EditFirstSkin();
   WriteFrom("Tube", TempPath("good.crn"));
@@ -221,6 +239,11 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
        "damaged"},
       {whole.substr(0, whole.size() / 2), "damaged"},
       {whole.substr(0, whole.size() - 1), "damaged"},
+      // Sections out of order, or beyond the link: the radius profile's slope between two of them
+      // has no bound, and the skin went to infinity.
+      {Replaced(whole, SectionAt(1.0f), SectionAt(-9e-39f)), "damaged"},
+      {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
+      {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
