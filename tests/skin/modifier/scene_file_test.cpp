@@ -150,6 +150,42 @@ TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {
   }
 }
 
+TEST_F(ModifierChunks, ALinkWhoseRestFrameIsNotRigidIsRefused) {
+  SkinMod& skin = SkinnedTube();
+  Link& link = *skin.LinkAt(2);
+  const Link whole = link;
+  const auto loads = [&](const auto& spoil) {
+    spoil(link);
+    const std::vector<std::byte> bytes = Saved(skin);
+    link = whole;
+    SkinMod loaded;
+    return LoadInto(loaded, bytes);
+  };
+  ASSERT_EQ(loads([](Link&) {}), IOResult::kOk);
+  // A turn and a move keep the frame rigid.
+  EXPECT_EQ(loads([](Link& spoilt) {
+              spoilt.restWorld = spoilt.restWorld * Matrix44::RotationAboutAxis(2, 30.0f);
+              spoilt.restWorld.m[3][0] += 40.0f;
+            }),
+            IOResult::kOk);
+  // An axis too short to invert in floats sent the reattached skin to infinity.
+  EXPECT_NE(loads([](Link& spoilt) {
+              spoilt.restWorld.m[1] = {0.0f, 3.6e-43f, 0.0f, 0.0f};
+            }),
+            IOResult::kOk);
+  EXPECT_NE(loads([](Link& spoilt) {
+              for (int axis = 0; axis < 3; ++axis) spoilt.restWorld.m[0][axis] *= 2.0f;
+            }),
+            IOResult::kOk);
+  // A sheared frame: its last axis leans towards its first.
+  EXPECT_NE(loads([](Link& spoilt) {
+              for (int axis = 0; axis < 3; ++axis) {
+                spoilt.restLocal.m[2][axis] += 0.5f * spoilt.restLocal.m[0][axis];
+              }
+            }),
+            IOResult::kOk);
+}
+
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {
   SkinMod& skin = SkinnedTube();
   PointsOf("Tube");
