@@ -227,6 +227,14 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   WriteFrom("Tube", TempPath("good.crn"));
   std::ifstream in(TempPath("good.crn"), std::ios::binary);
   const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  // A link whose rest frame has an axis too short to invert in floats.
+  Link& link = *skin->LinkAt(2);
+  const Matrix44 rest = link.restWorld;
+  link.restWorld.m[1] = {0.0f, 3.6e-43f, 0.0f, 0.0f};
+  WriteFrom("Tube", TempPath("flat.crn"));
+  link.restWorld = rest;
+  std::ifstream flatIn(TempPath("flat.crn"), std::ios::binary);
+  const std::string flat{std::istreambuf_iterator<char>(flatIn), {}};
   const std::vector<Point3> before = PointsOf("TwinTube");
   Edit("TwinTube");
   const std::string undoName = theHold.UndoName();
@@ -244,6 +252,7 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {Replaced(whole, SectionAt(1.0f), SectionAt(-9e-39f)), "damaged"},
       {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
       {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
+      {flat, "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
