@@ -25,14 +25,6 @@ constexpr ChunkId kGridChunk = 0x2505;
 
 bool Within(int value, int least, int most) { return least <= value && value <= most; }
 
-/// Whether every flexible point lies along its curve, 0 to 1. Beyond that the curve's cubic leaves
-/// the floats long before the number itself does.
-bool AlongTheirCurves(const std::vector<VertexAttachment>& attachments) {
-  return std::ranges::all_of(attachments, [](const VertexAttachment& attachment) {
-    return !attachment.IsFlexible() || (attachment.u >= 0.0f && attachment.u <= 1.0f);
-  });
-}
-
 /// Reads the chunks of this level, and those inside `container` alike.
 IOResult ForEachChunkOf(ILoad& load, ChunkId container, const auto& read) {
   return load.ForEachChunk(
@@ -162,7 +154,9 @@ IOResult SkinMod::LoadObjectData(ILoad& load, std::unique_ptr<LocalModData>& loc
     return IOResult::kError;
   }
   // A skin that bends holds its flexible points on their curves, a rigid one as local offsets.
-  if (!IsRigid() && !AlongTheirCurves(stored.attachments)) return IOResult::kError;
+  if (!IsRigid() && !std::ranges::all_of(stored.attachments, &VertexAttachment::IsAlongItsCurve)) {
+    return IOResult::kError;
+  }
   if (!linkTree || !stored.transform) return IOResult::kOk;
 
   data.attachmentSet = std::make_unique<AttachmentSet>(

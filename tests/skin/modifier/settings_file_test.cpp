@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "host/scene/hold.h"
 #include "tests/skin/skin_fixture.h"
@@ -235,6 +236,18 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   link.restWorld = rest;
   std::ifstream flatIn(TempPath("flat.crn"), std::ios::binary);
   const std::string flat{std::istreambuf_iterator<char>(flatIn), {}};
+  // A muscle whose target lies far beyond the end of its link's curve.
+  driver.Select({"Tube"});
+  SelectLinkAt(45);
+  driver.Click(static_cast<int>(Page::kMuscle), "1070");
+  ASSERT_TRUE(skin->LinkAt(2)->muscle.HasSections());
+  VertexAttachment& target = skin->LinkAt(2)->muscle.sections[0].targets.at(0).attach[0];
+  ASSERT_TRUE(target.IsFlexible());
+  const float place = std::exchange(target.u, 699051.0f);
+  WriteFrom("Tube", TempPath("far.crn"));
+  target.u = place;
+  std::ifstream farIn(TempPath("far.crn"), std::ios::binary);
+  const std::string far{std::istreambuf_iterator<char>(farIn), {}};
   const std::vector<Point3> before = PointsOf("TwinTube");
   Edit("TwinTube");
   const std::string undoName = theHold.UndoName();
@@ -253,6 +266,7 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
       {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
       {flat, "damaged"},
+      {far, "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
