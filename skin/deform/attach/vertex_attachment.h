@@ -27,8 +27,8 @@ struct VertexAttachment {
 
   bool IsFlexible() const { return linkIndex > 0; }
 
-  /// Whether a flexible point's place along its curve is one, 0 to 1. Beyond that the curve's cubic
-  /// leaves the floats long before the number itself does.
+  /// Whether a flexible point's place lies on its curve, 0 to 1 along it. Beyond that the curve's
+  /// cubic leaves the floats long before the place itself does.
   bool IsAlongItsCurve() const { return !IsFlexible() || (u >= 0.0f && u <= 1.0f); }
 
   /// The table index of the link, whether the point is rigid or flexible on it.
