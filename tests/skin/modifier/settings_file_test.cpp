@@ -236,6 +236,13 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   link.restWorld = rest;
   std::ifstream flatIn(TempPath("flat.crn"), std::ios::binary);
   const std::string flat{std::istreambuf_iterator<char>(flatIn), {}};
+  // A group of cross-sections whose pose is no rotation: its weight grew without bound.
+  Quaternion& pose = skin->LinkAt(2)->sections[kSecondList].groups.at(0).orientation;
+  const Quaternion rotation = std::exchange(pose, {0.0f, 0.0f, 0.0f, -65536.0f});
+  WriteFrom("Tube", TempPath("pose.crn"));
+  pose = rotation;
+  std::ifstream poseIn(TempPath("pose.crn"), std::ios::binary);
+  const std::string stretched{std::istreambuf_iterator<char>(poseIn), {}};
   // A muscle whose target lies far beyond the end of its link's curve.
   driver.Select({"Tube"});
   SelectLinkAt(45);
@@ -267,6 +274,7 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
       {flat, "damaged"},
       {far, "damaged"},
+      {stretched, "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
