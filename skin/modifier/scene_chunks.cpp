@@ -1,5 +1,6 @@
 // The modifier and its objects' attachments in a scene file. The host stores the references.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -150,6 +151,10 @@ IOResult SkinMod::LoadObjectData(ILoad& load, std::unique_ptr<LocalModData>& loc
   const IOResult result =
       ForEachChunkOf(load, kObjectChunk, [&](ChunkId id) { return stored.Read(load, id); });
   if (!Succeeded(result) || std::ssize(stored.attachments) != stored.pointCount) {
+    return IOResult::kError;
+  }
+  // A skin that bends holds its flexible points on their curves, a rigid one as local offsets.
+  if (!IsRigid() && !std::ranges::all_of(stored.attachments, &VertexAttachment::IsAlongItsCurve)) {
     return IOResult::kError;
   }
   if (!linkTree || !stored.transform) return IOResult::kOk;

@@ -27,6 +27,10 @@ struct VertexAttachment {
 
   bool IsFlexible() const { return linkIndex > 0; }
 
+  /// Whether a flexible point's place lies on its curve, 0 to 1 along it. Beyond that the curve's
+  /// cubic leaves the floats long before the place itself does.
+  bool IsAlongItsCurve() const { return !IsFlexible() || (u >= 0.0f && u <= 1.0f); }
+
   /// The table index of the link, whether the point is rigid or flexible on it.
   int AbsoluteIndex() const { return linkIndex < 0 ? -std::max(linkIndex, -INT_MAX) : linkIndex; }
 

@@ -34,7 +34,8 @@ IOResult VertexAttachment::Save(ISave& save) const {
 
 IOResult VertexAttachment::Load(ILoad& load) {
   return load.ForEachChunk([&](ChunkId id) {
-    return id == kAttachmentChunk ? load.Read(linkIndex, distance, angle, u) : IOResult::kOk;
+    return id == kAttachmentChunk ? ResultOf(Get(load, linkIndex, distance, angle, u))
+                                  : IOResult::kOk;
   });
 }
 

@@ -32,6 +32,29 @@ constexpr ChunkId kRestChainChunk = 9479;
 constexpr ChunkId kAxisFrameInverseChunk = 9488;
 constexpr ChunkId kNodeOffsetChunk = 9489;
 
+/// How far a rest frame's axes may be from unit length and from square, after the rounding of the
+/// products that made it.
+constexpr float kFrameTolerance = 1e-3f;
+
+/// Whether `frame` turns and moves without scaling, as a link's frame does: its node's scale is
+/// stripped. Any other frame may have no inverse in floats, and the skin would go to infinity.
+bool IsRigidFrame(const Matrix44& frame) {
+  for (int row = 0; row < 3; ++row) {
+    for (int other = row; other < 3; ++other) {
+      const float expected = row == other ? 1.0f : 0.0f;
+      if (!(std::abs(Dot(frame.RowVector(row), frame.RowVector(other)) - expected) <=
+            kFrameTolerance)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool HasRigidRestFrames(const LinkBase& link) {
+  return IsRigidFrame(link.restWorld) && IsRigidFrame(link.restLocal);
+}
+
 /// Calls `visit(id, value)` for the rest frames and rotations, in the order of both files.
 void ForEachRestValue(auto& link, const auto& visit) {
   visit(kRestWorldChunk, link.restWorld);
@@ -131,15 +154,16 @@ IOResult LinkBase::Save(ISave& save) const {
 }
 
 IOResult LinkBase::Load(ILoad& load) {
-  return load.ForEachChunk([&](ChunkId id) {
+  const IOResult result = load.ForEachChunk([&](ChunkId id) {
     if (id == kPlaceChunk) return ResultOf(GetState(load, *this) && GetPlace(load, *this));
     if (id == kNodeOffsetChunk) return load.Read(nodeOffset);
-    IOResult result = IOResult::kOk;
+    IOResult read = IOResult::kOk;
     ForEachRestValue(*this, [&](ChunkId own, auto& value) {
-      if (id == own) result = LoadChunk(load, value);
+      if (id == own) read = LoadChunk(load, value);
     });
-    return result;
+    return read;
   });
+  return ResultOf(Succeeded(result) && HasRigidRestFrames(*this));
 }
 
 bool LinkBase::WriteCrn(ISave& file) const {
@@ -151,7 +175,7 @@ bool LinkBase::WriteCrn(ISave& file) const {
 bool LinkBase::ReadCrn(ILoad& file) {
   bool read = GetPlace(file, *this);
   ForEachRestValue(*this, [&](ChunkId, auto& value) { read = read && Get(file, value); });
-  return read && Get(file, nodeOffset);
+  return read && Get(file, nodeOffset) && HasRigidRestFrames(*this);
 }
 
 IOResult Link::Save(ISave& save) const {

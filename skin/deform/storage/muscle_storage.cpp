@@ -60,7 +60,8 @@ bool GetTarget(ILoad& in, MuscleSection& section) {
   MuscleTarget target;
   auto& [own, second] = target.attach;
   if (!Get(in, own.linkIndex, second.linkIndex, own.distance, own.angle, own.u, second.distance,
-           second.angle, second.u, target.bendGain, target.twistGain, target.stretchGain)) {
+           second.angle, second.u, target.bendGain, target.twistGain, target.stretchGain) ||
+      !own.IsAlongItsCurve() || !second.IsAlongItsCurve()) {
     return false;
   }
   section.AddTargetNode(target);

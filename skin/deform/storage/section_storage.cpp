@@ -2,6 +2,7 @@
 // sections: a settings file as tagged records, a scene file as chunks.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +25,9 @@ constexpr ChunkId kSectionChunk = 8195;
 constexpr ChunkId kUncountedRingChunk = 8196;  // Older; has as many points as the range chunk says.
 constexpr ChunkId kNameChunk = 8197;
 constexpr ChunkId kRingChunk = 8198;
+
+/// How far the squared length of a group's pose may be from one, after rounding.
+constexpr float kUnitTolerance = 1e-3f;
 
 std::int16_t StoredCount(const CrossSection& section) {
   return static_cast<std::int16_t>(section.PointCount());
@@ -76,9 +80,16 @@ class ListReader {
     return Succeeded(result) && Add(std::move(section));
   }
 
+  /// Each group has as many sections as the first, and they lie in order along the link. The radius
+  /// profile's slopes are bounded only while the places ascend, and a group's weight only while its
+  /// pose is a rotation.
   bool IsGrid() const {
     return std::ranges::all_of(groups_, [&](const SectionGroup& group) {
-      return !group.sections.empty() && group.sections.size() == groups_.front().sections.size();
+      const auto& sections = group.sections;
+      return !sections.empty() && sections.size() == groups_.front().sections.size() &&
+             std::abs(Dot(group.orientation, group.orientation) - 1.0f) <= kUnitTolerance &&
+             sections.front().position >= 0.0f && sections.back().position <= 1.0f &&
+             std::ranges::is_sorted(sections, {}, &CrossSection::position);
     });
   }
 

@@ -1,6 +1,7 @@
 // The modifier and its objects' attachments in the scene file.
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -149,6 +150,42 @@ TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {
   }
 }
 
+TEST_F(ModifierChunks, ALinkWhoseRestFrameIsNotRigidIsRefused) {
+  SkinMod& skin = SkinnedTube();
+  Link& link = *skin.LinkAt(2);
+  const Link whole = link;
+  const auto loads = [&](const auto& spoil) {
+    spoil(link);
+    const std::vector<std::byte> bytes = Saved(skin);
+    link = whole;
+    SkinMod loaded;
+    return LoadInto(loaded, bytes);
+  };
+  ASSERT_EQ(loads([](Link&) {}), IOResult::kOk);
+  // A turn and a move keep the frame rigid.
+  EXPECT_EQ(loads([](Link& spoilt) {
+              spoilt.restWorld = spoilt.restWorld * Matrix44::RotationAboutAxis(2, 30.0f);
+              spoilt.restWorld.m[3][0] += 40.0f;
+            }),
+            IOResult::kOk);
+  // An axis too short to invert in floats sent the reattached skin to infinity.
+  EXPECT_NE(loads([](Link& spoilt) {
+              spoilt.restWorld.m[1] = {0.0f, 3.6e-43f, 0.0f, 0.0f};
+            }),
+            IOResult::kOk);
+  EXPECT_NE(loads([](Link& spoilt) {
+              for (int axis = 0; axis < 3; ++axis) spoilt.restWorld.m[0][axis] *= 2.0f;
+            }),
+            IOResult::kOk);
+  // A sheared frame: its last axis leans towards its first.
+  EXPECT_NE(loads([](Link& spoilt) {
+              for (int axis = 0; axis < 3; ++axis) {
+                spoilt.restLocal.m[2][axis] += 0.5f * spoilt.restLocal.m[0][axis];
+              }
+            }),
+            IOResult::kOk);
+}
+
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {
   SkinMod& skin = SkinnedTube();
   PointsOf("Tube");
@@ -185,6 +222,48 @@ TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtA
   std::unique_ptr<LocalModData> fromShort;
   ILoad shortLoad(short_.Bytes());
   EXPECT_NE(skin.LoadObjectData(shortLoad, fromShort), IOResult::kOk);
+}
+
+TEST_F(ModifierChunks, APointOffItsCurveOrBeyondAnySkinsNumbersIsRefused) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  const std::vector<VertexAttachment>& attached =
+      DataOf(*driver.NodeNamed("Tube").ContextOf(skin))->attachmentSet->attachments;
+  ASSERT_TRUE(attached[0].IsFlexible());
+  const auto loads = [&](VertexAttachment first) {
+    ISave save;
+    save.BeginChunk(0x2504);
+    save.WriteChunk(0x2501, skin.linkTree->stamp, static_cast<std::int32_t>(attached.size()));
+    save.WriteChunk(0x2502, Matrix3{});
+    for (std::size_t point = 0; point < attached.size(); ++point) {
+      save.BeginChunk(0x2503);
+      EXPECT_EQ((point == 0 ? first : attached[point]).Save(save), IOResult::kOk);
+      save.EndChunk();
+    }
+    save.EndChunk();
+    std::unique_ptr<LocalModData> loaded;
+    ILoad load(save.Bytes());
+    return skin.LoadObjectData(load, loaded);
+  };
+  struct Case {
+    float distance, u;
+  };
+  // Along the curve the place is cubed, so a place of a million million already leaves the floats.
+  for (const auto& [distance, u] :
+       {Case{5.0f, 1.47e38f}, {5.0f, 1e12f}, {5.0f, -1e12f}, {5.0f, 1.0001f}, {1e30f, 0.5f}}) {
+    VertexAttachment spoilt = attached[0];
+    spoilt.distance = distance;
+    spoilt.u = u;
+    EXPECT_NE(loads(spoilt), IOResult::kOk) << distance << " at " << u;
+  }
+  VertexAttachment atTheEnd = attached[0];
+  atTheEnd.u = 1.0f;
+  EXPECT_EQ(loads(atTheEnd), IOResult::kOk);
+  // A rigid skin holds its points as offsets, whose third coordinate is a length.
+  skin.deformFlags.Clear(DeformStage::kLinks);
+  VertexAttachment offset = attached[0];
+  offset.u = 500.0f;
+  EXPECT_EQ(loads(offset), IOResult::kOk);
 }
 
 }  // namespace

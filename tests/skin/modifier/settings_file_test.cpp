@@ -1,8 +1,11 @@
 // Carrying the settings of links from one skin to another through a settings file.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "host/scene/hold.h"
 #include "tests/skin/skin_fixture.h"
@@ -204,11 +207,54 @@ TEST_F(SettingsFile, UnequalSelectionsAreRefusedUntilTheyMatch) {
   EXPECT_EQ(driver.FindDialog(kMatchDialog), nullptr);
 }
 
+/// A section's record up to its place.
+std::string SectionAt(float place) {
+  constexpr std::int16_t kSectionTag = 1004;
+  std::string record(sizeof kSectionTag + sizeof place, '\0');
+  std::memcpy(record.data(), &kSectionTag, sizeof kSectionTag);
+  std::memcpy(record.data() + sizeof kSectionTag, &place, sizeof place);
+  return record;
+}
+
+/// `whole` with the first `what` in it made `with`.
+std::string Replaced(std::string whole, const std::string& what, const std::string& with) {
+  const std::size_t at = whole.find(what);
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? whole : whole.replace(at, what.size(), with);
+}
+
 TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   EditFirstSkin();
   WriteFrom("Tube", TempPath("good.crn"));
   std::ifstream in(TempPath("good.crn"), std::ios::binary);
   const std::string whole{std::istreambuf_iterator<char>(in), {}};
+  // A link whose rest frame has an axis too short to invert in floats.
+  Link& link = *skin->LinkAt(2);
+  const Matrix44 rest = link.restWorld;
+  link.restWorld.m[1] = {0.0f, 3.6e-43f, 0.0f, 0.0f};
+  WriteFrom("Tube", TempPath("flat.crn"));
+  link.restWorld = rest;
+  std::ifstream flatIn(TempPath("flat.crn"), std::ios::binary);
+  const std::string flat{std::istreambuf_iterator<char>(flatIn), {}};
+  // A group of cross-sections whose pose is no rotation: its weight grew without bound.
+  Quaternion& pose = skin->LinkAt(2)->sections[kSecondList].groups.at(0).orientation;
+  const Quaternion rotation = std::exchange(pose, {0.0f, 0.0f, 0.0f, -65536.0f});
+  WriteFrom("Tube", TempPath("pose.crn"));
+  pose = rotation;
+  std::ifstream poseIn(TempPath("pose.crn"), std::ios::binary);
+  const std::string stretched{std::istreambuf_iterator<char>(poseIn), {}};
+  // A muscle whose target lies far beyond the end of its link's curve.
+  driver.Select({"Tube"});
+  SelectLinkAt(45);
+  driver.Click(static_cast<int>(Page::kMuscle), "1070");
+  ASSERT_TRUE(skin->LinkAt(2)->muscle.HasSections());
+  VertexAttachment& target = skin->LinkAt(2)->muscle.sections[0].targets.at(0).attach[0];
+  ASSERT_TRUE(target.IsFlexible());
+  const float place = std::exchange(target.u, 699051.0f);
+  WriteFrom("Tube", TempPath("far.crn"));
+  target.u = place;
+  std::ifstream farIn(TempPath("far.crn"), std::ios::binary);
+  const std::string far{std::istreambuf_iterator<char>(farIn), {}};
   const std::vector<Point3> before = PointsOf("TwinTube");
   Edit("TwinTube");
   const std::string undoName = theHold.UndoName();
@@ -221,6 +267,14 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
        "damaged"},
       {whole.substr(0, whole.size() / 2), "damaged"},
       {whole.substr(0, whole.size() - 1), "damaged"},
+      // Sections out of order, or beyond the link: the radius profile's slope between two of them
+      // has no bound, and the skin went to infinity.
+      {Replaced(whole, SectionAt(1.0f), SectionAt(-9e-39f)), "damaged"},
+      {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
+      {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
+      {flat, "damaged"},
+      {far, "damaged"},
+      {stretched, "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
