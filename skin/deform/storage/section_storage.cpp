@@ -47,9 +47,15 @@ class ListReader {
 
   Quaternion& NewGroup() { return groups_.emplace_back().orientation; }
 
+  /// A group's weight is its nearness to its pose, from 0 to 1, raised to the exponent: at most
+  /// its strength while the exponent is not negative, as the pages keep it. A negative exponent
+  /// sends the weight to infinity at the edge of the group's angle.
   bool Bulge() {
     BulgeAngle bulge;
-    if (groups_.empty() || !Get(in_, bulge.strength, bulge.exponent, bulge.angle)) return false;
+    if (groups_.empty() || !Get(in_, bulge.strength, bulge.exponent, bulge.angle) ||
+        bulge.exponent < 0.0f) {
+      return false;
+    }
     bulge.SetAngle(bulge.angle);
     groups_.back().bulge = bulge;
     return true;

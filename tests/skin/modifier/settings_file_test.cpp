@@ -243,6 +243,13 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   pose = rotation;
   std::ifstream poseIn(TempPath("pose.crn"), std::ios::binary);
   const std::string stretched{std::istreambuf_iterator<char>(poseIn), {}};
+  // A group whose weight is raised to a negative power: it reached infinity at its angle's edge.
+  float& exponent = skin->LinkAt(2)->sections[kSecondList].groups.at(0).bulge.exponent;
+  const float power = std::exchange(exponent, -28672.0f);
+  WriteFrom("Tube", TempPath("power.crn"));
+  exponent = power;
+  std::ifstream powerIn(TempPath("power.crn"), std::ios::binary);
+  const std::string inverted{std::istreambuf_iterator<char>(powerIn), {}};
   // A muscle whose target lies far beyond the end of its link's curve.
   driver.Select({"Tube"});
   SelectLinkAt(45);
@@ -275,6 +282,7 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {flat, "damaged"},
       {far, "damaged"},
       {stretched, "damaged"},
+      {inverted, "damaged"},
   };
   for (const auto& [bytes, message] : damages) {
     std::ofstream(TempPath("bad.crn"), std::ios::binary) << bytes;
