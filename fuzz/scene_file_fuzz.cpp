@@ -4,11 +4,11 @@
 //
 // A seed is a saved scene without its first 12 bytes: `tail -c +13 walk.scene > corpus/scene/walk`.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/geom/point3.h"
 #include "host/scene/node.h"
 #include "host/scene/object.h"
 #include "host/scene/scene_file.h"
@@ -16,8 +16,6 @@
 
 namespace vantor {
 namespace {
-
-bool Finite(const Point3& point) { return std::isfinite(point.x + point.y + point.z); }
 
 /// The registry with the plug-ins that were built beside the fuzzer.
 const ClassRegistry& Classes() {
@@ -45,13 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Scene scene;
   if (!ReadSceneChunks(scene, classes, {reinterpret_cast<const std::byte*>(data), size})) {
     const TimeValue frame = GetTicksPerFrame();
+    // Coordinate by coordinate: a mesh may hold far points whose sum alone leaves the floats.
     for (const TimeValue time : {TimeValue{0}, 7 * frame + 13, 30 * frame, -frame}) {
       for (Node* node : scene.Nodes()) {
         for (const Point3& row : node->GetNodeTM(time).rows) {
-          if (!Finite(row)) std::abort();
+          if (!IsFinite(row)) std::abort();
         }
         for (const Point3& point : node->EvalObject(time).GetRenderMesh(time).vertices) {
-          if (!Finite(point)) std::abort();
+          if (!IsFinite(point)) std::abort();
         }
       }
     }

@@ -156,7 +156,7 @@ IOResult LinkBase::Save(ISave& save) const {
 IOResult LinkBase::Load(ILoad& load) {
   const IOResult result = load.ForEachChunk([&](ChunkId id) {
     if (id == kPlaceChunk) return ResultOf(GetState(load, *this) && GetPlace(load, *this));
-    if (id == kNodeOffsetChunk) return load.Read(nodeOffset);
+    if (id == kNodeOffsetChunk) return ResultOf(Get(load, nodeOffset));
     IOResult read = IOResult::kOk;
     ForEachRestValue(*this, [&](ChunkId own, auto& value) {
       if (id == own) read = LoadChunk(load, value);

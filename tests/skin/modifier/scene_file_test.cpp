@@ -150,7 +150,7 @@ TEST_F(ModifierChunks, SettingsOutsideTheirRangesAreRefused) {
   }
 }
 
-TEST_F(ModifierChunks, ALinkWhoseRestFrameIsNotRigidIsRefused) {
+TEST_F(ModifierChunks, ALinkWhoseFramesNoSkinCouldHoldIsRefused) {
   SkinMod& skin = SkinnedTube();
   Link& link = *skin.LinkAt(2);
   const Link whole = link;
@@ -184,6 +184,8 @@ TEST_F(ModifierChunks, ALinkWhoseRestFrameIsNotRigidIsRefused) {
               }
             }),
             IOResult::kOk);
+  // Its node offset is a number no figure reaches: a reattached skin went to infinity.
+  EXPECT_NE(loads([](Link& spoilt) { spoilt.nodeOffset[0].x = 7.4e19f; }), IOResult::kOk);
 }
 
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {
