@@ -4,14 +4,12 @@
 // or, under the sanitizers, as a leak or a dangling pointer once the module is unloaded at the end
 // of the test.
 
-#include <memory>
-
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "host/app/window/main_window.h"
 #include "host/scene/plugin.h"
 #include "host/scene/scene.h"
+#include "tests/support/module_exports.h"
 #include "tests/support/window_test.h"
 
 namespace vantor::tav {
@@ -30,16 +28,9 @@ class FigureModule : public app::WindowTest {
 };
 
 TEST_F(FigureModule, OffersItsFiveClassesUnderTheirNames) {
-  // The module is loaded already; this only takes another hold of it.
-  const std::unique_ptr<void, int (*)(void*)> module(
-      dlopen((app::PluginFolder() / "tav.so").c_str(), RTLD_LAZY | RTLD_NOLOAD), dlclose);
-  ASSERT_TRUE(module);
-  const auto find = [&](const char* name) { return dlsym(module.get(), name); };
-  const auto describe = reinterpret_cast<decltype(LibDescription)*>(find("LibDescription"));
-  const auto count = reinterpret_cast<decltype(LibNumberClasses)*>(find("LibNumberClasses"));
-  const auto classAt = reinterpret_cast<decltype(LibClassDesc)*>(find("LibClassDesc"));
-  const auto version = reinterpret_cast<decltype(LibVersion)*>(find("LibVersion"));
-  ASSERT_TRUE(describe && count && classAt && version);
+  const app::ModuleExports exports = app::LoadedModuleExports("tav");
+  ASSERT_TRUE(exports.Complete());
+  const auto& [module, describe, count, classAt, version] = exports;
   EXPECT_STREQ(describe(), "TAVEL: Tavel Controller");
   EXPECT_EQ(version(), kHostVersion);
   ASSERT_EQ(count(), 5);
