@@ -31,7 +31,7 @@ void MakeRigidOn(int index, VertexAttachment& attachment, const Point3& p, const
 }
 
 /// Makes the point flexible on `link` if that holds it, else on the first active neighbour that
-/// does.
+/// does. False when none does, or the point is too far to bend.
 bool AttachToOrBeside(const Link& link, std::initializer_list<const Link*> neighbours,
                       VertexAttachment& attachment, const Point3& p) {
   const auto holds = [&](const Link* other) {
@@ -45,7 +45,7 @@ bool AttachToOrBeside(const Link& link, std::initializer_list<const Link*> neigh
   }
   attachment.linkIndex = chosen->tableIndex;
   attachment.Compute(p, *link.table);
-  return true;
+  return attachment.CanBend();
 }
 
 /// Attaches a point as a former one with this link index was, if that can be done.

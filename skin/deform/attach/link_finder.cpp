@@ -72,7 +72,7 @@ bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
       bestU = u;
     }
   }
-  if (!best) return AttachToJoint(attachment, p);
+  if (!best || !(bestDistance <= kFarthestBent)) return AttachToJoint(attachment, p);
   attachment.linkIndex = best->tableIndex;
   attachment.ComputeAt(p, *best, bestU);
   return true;

@@ -21,7 +21,8 @@ class LinkFinder {
   /// Among these links, in table order. Of two equally near the earlier wins.
   explicit LinkFinder(std::vector<const Link*> links);
 
-  /// Makes the point flexible on the nearest active link that holds it, or else as `AttachToJoint`.
+  /// Makes the point flexible on the nearest active link that holds it within `kFarthestBent`, or
+  /// else as `AttachToJoint`.
   bool AttachToCurve(VertexAttachment& attachment, const Point3& p);
 
   /// Makes the point rigid on the link whose node is nearest, of the first link and the active

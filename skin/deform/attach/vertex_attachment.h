@@ -18,6 +18,10 @@ namespace vantor::carnelle {
 class LinkTable;
 struct Link;
 
+/// Farther than this from its curve a point is held rigidly, not bent. Bulging and turning its
+/// offset takes squares of lengths, and no float holds the square of a length past about 1.8e19.
+inline constexpr float kFarthestBent = 1e16f;
+
 struct VertexAttachment {
   float weight = 0.0f;    ///< 1 once coordinates were computed; not stored in files.
   float distance = 0.0f;  ///< From the curve; rigid: local x.
@@ -30,6 +34,9 @@ struct VertexAttachment {
   /// Whether a flexible point's place lies on its curve, 0 to 1 along it. Beyond that the curve's
   /// cubic leaves the floats long before the place itself does.
   bool IsAlongItsCurve() const { return !IsFlexible() || (u >= 0.0f && u <= 1.0f); }
+
+  /// Whether the computed distance lets the point bend with its link.
+  bool CanBend() const { return distance <= kFarthestBent; }
 
   /// The table index of the link, whether the point is rigid or flexible on it.
   int AbsoluteIndex() const { return linkIndex < 0 ? -std::max(linkIndex, -INT_MAX) : linkIndex; }

@@ -111,6 +111,41 @@ TEST_F(ChainAttachment, APointBeyondEveryLinkIsRigidOnTheNearestNode) {
   EXPECT_EQ(attachments[2].linkIndex, -3) << "past the end, nearest the last node";
 }
 
+// A mesh may hold a point at any finite place, far beyond a length whose square fits in a float.
+// Such a point is not bent, whether attached afresh or again as the flexible point that it was: it
+// is held rigidly where it lies, and the bones carry it.
+TEST(FarAttachment, APointTooFarToBendIsHeldRigidlyWhereItLies) {
+  const Point3 near{3, 0, 45};
+  const Matrix3 carried = RotateYMatrix(0.7f) * TranslationMatrix({40, -25, 10});
+  // Past the bound, and past the largest length whose square is a float.
+  for (const auto& [far, again] : {std::pair{Point3{-2 * kFarthestBent, 0, 45}, false},
+                                   {Point3{-2 * kFarthestBent, 0, 45}, true},
+                                   {Point3{-1.06e24f, 0, 45}, false},
+                                   {Point3{-1.06e24f, 0, 45}, true}}) {
+    SCOPED_TRACE(testing::Message() << far.x << (again ? " attached again" : " attached afresh"));
+    Rig rig;
+    rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}, {0, 0, 90}});
+    Skin skin(rig);
+    skin.SetMesh(Mesh{{near, far}});
+    skin.Attach();
+    if (again) {
+      skin.set.attachments[1] = {.distance = 5, .u = 0.5f, .linkIndex = 2};
+      skin.set.Reattach(Matrix3{}, *skin.object, *skin.tree);
+    }
+    ASSERT_TRUE(skin.set.attachments[0].IsFlexible());
+    ASSERT_FALSE(skin.set.attachments[1].IsFlexible());
+
+    const std::vector<Point3> rest = skin.DeformAfresh(kRestTime, kDeformAll);
+    EXPECT_LT(Distance(rest[0], near), 1e-3f);
+    EXPECT_LE(Distance(rest[1], far), 1e-6f * Length(far));
+    rig.PoseOne(kPoseTime, 0, rig.rest[0] * carried * Inverse(rig.rest[0]));
+    skin.NodesMoved();
+    const Point3 posed = skin.DeformAfresh(kPoseTime, kDeformAll)[1];
+    ASSERT_TRUE(IsFinite(posed));
+    EXPECT_LE(Distance(posed, far * carried), 1e-5f * Length(far));
+  }
+}
+
 TEST_F(ChainAttachment, ANewPointCountAttachesEveryPointAgainAndBadIndicesAreSafe) {
   skin->SetMesh(rig.Tube(4.0f, 3, 6));
   skin->Attach();
