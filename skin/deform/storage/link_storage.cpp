@@ -51,8 +51,10 @@ bool IsRigidFrame(const Matrix44& frame) {
   return true;
 }
 
-bool HasRigidRestFrames(const LinkBase& link) {
-  return IsRigidFrame(link.restWorld) && IsRigidFrame(link.restLocal);
+/// The rest frames, and the turn from the link's frame to its node's.
+bool HasRigidFrames(const LinkBase& link) {
+  return IsRigidFrame(link.restWorld) && IsRigidFrame(link.restLocal) &&
+         IsRigidFrame(Matrix44::FromMatrix3(link.nodeOffset));
 }
 
 /// Calls `visit(id, value)` for the rest frames and rotations, in the order of both files.
@@ -163,7 +165,7 @@ IOResult LinkBase::Load(ILoad& load) {
     });
     return read;
   });
-  return ResultOf(Succeeded(result) && HasRigidRestFrames(*this));
+  return ResultOf(Succeeded(result) && HasRigidFrames(*this));
 }
 
 bool LinkBase::WriteCrn(ISave& file) const {
@@ -175,7 +177,7 @@ bool LinkBase::WriteCrn(ISave& file) const {
 bool LinkBase::ReadCrn(ILoad& file) {
   bool read = GetPlace(file, *this);
   ForEachRestValue(*this, [&](ChunkId, auto& value) { read = read && Get(file, value); });
-  return read && Get(file, nodeOffset) && HasRigidRestFrames(*this);
+  return read && Get(file, nodeOffset) && HasRigidFrames(*this);
 }
 
 IOResult Link::Save(ISave& save) const {

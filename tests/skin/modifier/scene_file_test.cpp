@@ -186,6 +186,12 @@ TEST_F(ModifierChunks, ALinkWhoseFramesNoSkinCouldHoldIsRefused) {
             IOResult::kOk);
   // Its node offset is a number no figure reaches: a reattached skin went to infinity.
   EXPECT_NE(loads([](Link& spoilt) { spoilt.nodeOffset[0].x = 7.4e19f; }), IOResult::kOk);
+  // Its node offset is no turn: a child's frame relative to it could not be inverted in floats,
+  // and the child's twist, and with it every point on the child, became NaN.
+  EXPECT_NE(loads([](Link& spoilt) {
+              spoilt.nodeOffset[0] = {1.17549e-38f, 2.26e-41f, 0.0f};
+            }),
+            IOResult::kOk);
 }
 
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {

@@ -236,6 +236,13 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
   link.restWorld = rest;
   std::ifstream flatIn(TempPath("flat.crn"), std::ios::binary);
   const std::string flat{std::istreambuf_iterator<char>(flatIn), {}};
+  // A link whose node offset is no turn: a child's twist became NaN.
+  Point3& offsetAxis = skin->LinkAt(2)->nodeOffset[0];
+  const Point3 unitAxis = std::exchange(offsetAxis, {1.17549e-38f, 2.26e-41f, 0.0f});
+  WriteFrom("Tube", TempPath("offset.crn"));
+  offsetAxis = unitAxis;
+  std::ifstream offsetIn(TempPath("offset.crn"), std::ios::binary);
+  const std::string squashed{std::istreambuf_iterator<char>(offsetIn), {}};
   // A group of cross-sections whose pose is no rotation: its weight grew without bound.
   Quaternion& pose = skin->LinkAt(2)->sections[kSecondList].groups.at(0).orientation;
   const Quaternion rotation = std::exchange(pose, {0.0f, 0.0f, 0.0f, -65536.0f});
@@ -280,6 +287,7 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
       {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
       {flat, "damaged"},
+      {squashed, "damaged"},
       {far, "damaged"},
       {stretched, "damaged"},
       {inverted, "damaged"},
