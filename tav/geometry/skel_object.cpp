@@ -1,5 +1,6 @@
 #include "tav/geometry/skel_object.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "host/scene/node.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr ChunkId kOldShapeChunk = 0x2601;
 constexpr ChunkId kShapeChunk = 0x2602;
 
+/// No body part comes near this size: most sizes are parts of the part's own length, and a foot's
+/// are lengths of the figure. A shape's corners lie up to twice a size out, and must stay within
+/// the floats once a node's transform has scaled them.
+constexpr float kLargestShapeSize = 1e12f;
+
 IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
   std::int32_t skipped = 0, flip = 0, kind = 0;
   const IOResult result =
@@ -20,7 +26,9 @@ IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
           ? load.Read(skipped, skipped, skipped, shape.firstSize, shape.secondSize, flip, kind)
           : load.Read(shape.firstSize, shape.secondSize, flip, kind, shape.spineLink,
                       shape.spineLinkCount);
-  if (result != IOResult::kOk || !IsShapeKind(kind)) return IOResult::kError;
+  const bool sized = std::abs(shape.firstSize) <= kLargestShapeSize &&
+                     std::abs(shape.secondSize) <= kLargestShapeSize;
+  if (result != IOResult::kOk || !IsShapeKind(kind) || !sized) return IOResult::kError;
   shape.flip = flip != 0;
   shape.kind = ShapeKind{kind};
   return IOResult::kOk;

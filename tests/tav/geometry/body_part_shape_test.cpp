@@ -100,10 +100,10 @@ TEST(BodyPartShape, AShapeWithoutSizeOrMeshLeavesTheOldOne) {
   }
 }
 
-TEST(SkelObject, ReadsOlderFilesAndRefusesUnknownShapes) {
-  const auto load = [](SkelObject& object, int kind) {
+TEST(SkelObject, ReadsOlderFilesAndRefusesUnknownShapesAndSizesNoBodyHas) {
+  const auto load = [](SkelObject& object, int kind, float firstSize = 0.1f) {
     ISave save;
-    save.WriteChunk(0x2601, 7, 7, 7, 0.1f, 0.4f, 0, kind);
+    save.WriteChunk(0x2601, 7, 7, 7, firstSize, 0.4f, 0, kind);
     ILoad file(save.Bytes());
     return object.Load(file);
   };
@@ -113,6 +113,10 @@ TEST(SkelObject, ReadsOlderFilesAndRefusesUnknownShapes) {
   EXPECT_EQ(object.GetRenderMesh(0), MeshOf({kBox, 0.1f, 0.4f}));
   EXPECT_EQ(load(object, 23), IOResult::kError);
   EXPECT_EQ(load(object, -1), IOResult::kError);
+  // A digit is twice its size wide: at 1.7e38 a corner went to infinity.
+  EXPECT_EQ(load(object, static_cast<int>(kDigit), 1.7e38f), IOResult::kError);
+  EXPECT_EQ(load(object, static_cast<int>(kBox), -2e12f), IOResult::kError);
+  EXPECT_EQ(load(object, static_cast<int>(kFoot), 250.0f), IOResult::kOk);
 }
 
 }  // namespace
