@@ -1,11 +1,11 @@
 #include "tav/geometry/skel_object.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "host/scene/node.h"
 #include "host/scene/tri_object.h"
 #include "host/ui/viewport.h"
+#include "tav/motion/files/motion_stream.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -14,11 +14,6 @@ namespace {
 constexpr ChunkId kOldShapeChunk = 0x2601;
 constexpr ChunkId kShapeChunk = 0x2602;
 
-/// No body part comes near this size: most sizes are parts of the part's own length, and a foot's
-/// are lengths of the figure. A shape's corners lie up to twice a size out, and must stay within
-/// the floats once a node's transform has scaled them.
-constexpr float kLargestShapeSize = 1e12f;
-
 IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
   std::int32_t skipped = 0, flip = 0, kind = 0;
   const IOResult result =
@@ -26,8 +21,9 @@ IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
           ? load.Read(skipped, skipped, skipped, shape.firstSize, shape.secondSize, flip, kind)
           : load.Read(shape.firstSize, shape.secondSize, flip, kind, shape.spineLink,
                       shape.spineLinkCount);
-  const bool sized = std::abs(shape.firstSize) <= kLargestShapeSize &&
-                     std::abs(shape.secondSize) <= kLargestShapeSize;
+  // Most sizes are parts of the part's own length, a foot's are lengths of the figure. A shape's
+  // corners lie up to twice a size out, and must stay within the floats once a node scales them.
+  const bool sized = IsStorable(shape.firstSize) && IsStorable(shape.secondSize);
   if (result != IOResult::kOk || !IsShapeKind(kind) || !sized) return IOResult::kError;
   shape.flip = flip != 0;
   shape.kind = ShapeKind{kind};

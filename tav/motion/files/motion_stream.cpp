@@ -38,13 +38,6 @@ std::optional<Number> Parse(std::string_view token) {
   return number;
 }
 
-/// No figure holds a number near this: its times stay below 2^28 ticks, its lengths and angles far
-/// below that. Any three stored numbers can then be multiplied, and many such products summed,
-/// without leaving the floats; NaN is not storable either.
-constexpr double kLargestStorableNumber = 1e12;
-
-bool Storable(double number) { return std::abs(number) <= kLargestStorableNumber; }
-
 }  // namespace
 
 // --- Opening and closing ---
@@ -144,7 +137,7 @@ void MotionStream::PutBytes(std::uint32_t bits, std::size_t count) {
 }
 
 void MotionStream::PutFloat(float value, char separator) {
-  Require(Storable(value));
+  Require(IsStorable(value));
   if (!IsText()) return PutBytes(std::bit_cast<std::uint32_t>(value), kValueSize);
   char text[kLongestToken];
   bytes_.append(
@@ -216,7 +209,7 @@ void MotionStream::ReadFloat(float& value) {
   const std::optional<double> number =
       IsText() ? Parse<double>(NextToken())
                : std::bit_cast<float>(NextBytes(kValueSize).value_or(0));
-  if (Require(number && Storable(*number))) value = static_cast<float>(*number);
+  if (Require(number && IsStorable(*number))) value = static_cast<float>(*number);
 }
 
 void MotionStream::ReadBool(bool& value) {
