@@ -1,6 +1,7 @@
 #include "host/scene/keyed_transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -13,6 +14,16 @@ namespace {
 
 constexpr ChunkId kToParentChunk = 1;
 constexpr ChunkId kKeyChunk = 2;
+
+/// No scene holds a number near this in a transform. Even a short hierarchy of transforms beyond it
+/// leaves the floats, so no edit makes such a transform and no file brings one in.
+constexpr float kLargestEntry = 1e12f;
+
+bool IsHeld(const Matrix3& m) {
+  const auto held = [](float entry) { return std::abs(entry) <= kLargestEntry; };
+  return std::ranges::all_of(
+      m.rows, [&](const Point3& row) { return held(row.x) && held(row.y) && held(row.z); });
+}
 
 Matrix3 Interpolate(const Matrix3& from, const Matrix3& to, float t) {
   const AffineParts a = decomp_affine(from);
@@ -76,9 +87,13 @@ void KeyedTransform::ParentChanged(const Matrix3& oldParent, const Matrix3& newP
   Change({state_.keys, state_.toParent * oldParent * Inverse(newParent)});
 }
 
+bool KeyedTransform::State::IsHeld() const {
+  const auto held = [](const auto& key) { return vantor::IsHeld(key.second); };
+  return vantor::IsHeld(toParent) && std::ranges::all_of(keys, held);
+}
+
 void KeyedTransform::Change(State state) {
-  const auto finite = [](const auto& key) { return IsFinite(key.second); };
-  if (!IsFinite(state.toParent) || !std::ranges::all_of(state.keys, finite)) return;
+  if (!state.IsHeld()) return;
 
   const auto exchange = [self = Pin(this)](const State& next) {
     State previous = std::exchange(self->state_, next);
@@ -136,7 +151,7 @@ IOResult KeyedTransform::Load(ILoad& load) {
     TimeValue time = 0;
     return load.Read(time) == IOResult::kOk ? load.Read(state.keys[time]) : IOResult::kError;
   });
-  if (result != IOResult::kOk || state.keys.empty()) return IOResult::kError;
+  if (result != IOResult::kOk || state.keys.empty() || !state.IsHeld()) return IOResult::kError;
   state_ = std::move(state);
   return IOResult::kOk;
 }

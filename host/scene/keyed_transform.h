@@ -38,6 +38,9 @@ class KeyedTransform final : public Control {
     /// From the space of the keys to the parent's. Linking changes only this, so a parent that is
     /// unevenly scaled puts no shear into the keys.
     Matrix3 toParent;
+
+    /// Whether every entry is one that a scene may hold: finite, and far from the largest floats.
+    bool IsHeld() const;
   };
 
   Matrix3 KeyedValue(TimeValue t, Interval& valid) const;

@@ -71,7 +71,7 @@ struct StoredSet {
       case kSetHeadChunk:
         return load.Remaining() == 0 ? IOResult::kOk : load.Read(stamp, pointCount);
       case kTransformChunk:
-        return load.Read(transform.emplace());
+        return ResultOf(Get(load, transform.emplace()));
       case kPointChunk:
         return std::ssize(attachments) < pointCount ? attachments.emplace_back().Load(load)
                                                     : IOResult::kOk;

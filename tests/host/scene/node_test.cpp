@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/geom/angle.h"
+#include "host/scene/keyed_transform.h"
 #include "tests/host/scene/rope_scene.h"
 
 namespace vantor {
@@ -33,6 +34,28 @@ TEST_F(Nodes, LinkingKeepsTheWorldTransformEvenUnderAMirroredStretchedParent) {
 
   Move(parent, {0, 0, 7});
   EXPECT_THAT(Position(grandchild, 50), IsNear(Point3{2, 0, 7}, 1e-4f));
+}
+
+// A sheared key of -4.25e37 put the child of its node at infinity.
+TEST_F(Nodes, ATransformNoSceneHoldsIsNeitherMadeNorRead) {
+  Node& node = Dummy();
+  const Matrix3 placed = ScaleMatrix({2, 2, 2}) * TranslationMatrix({120, 0, -3e4f});
+  node.SetNodeTM(0, placed);
+  const Matrix3 sheared({1, 0, -4.25e37f}, {0, 1, 0}, {0, 0, 1});
+  node.SetNodeTM(0, sheared);
+  Move(node, {2e12f, 0, 0});
+  EXPECT_EQ(node.GetNodeTM(0), placed) << "an edit beyond the bound is not made";
+
+  const auto loads = [&](const Matrix3& key) {
+    ISave save;
+    save.WriteChunk(1, Matrix3{});
+    save.WriteChunk(2, TimeValue{0}, key);
+    ILoad load(save.Bytes());
+    return KeyedTransform().Load(load);
+  };
+  EXPECT_EQ(loads(placed), IOResult::kOk);
+  EXPECT_EQ(loads(sheared), IOResult::kError);
+  EXPECT_EQ(loads(TranslationMatrix({0, -1.1e12f, 0})), IOResult::kError);
 }
 
 TEST_F(Nodes, AnEditTurnsAboutTheCentreOrTheNodesOwnOrigin) {

@@ -232,17 +232,17 @@ TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtA
   EXPECT_NE(skin.LoadObjectData(shortLoad, fromShort), IOResult::kOk);
 }
 
-TEST_F(ModifierChunks, APointOffItsCurveOrBeyondAnySkinsNumbersIsRefused) {
+TEST_F(ModifierChunks, APointOffItsCurveOrASetBeyondAnySkinsNumbersIsRefused) {
   SkinMod& skin = SkinnedTube();
   PointsOf("Tube");
   const std::vector<VertexAttachment>& attached =
       DataOf(*driver.NodeNamed("Tube").ContextOf(skin))->attachmentSet->attachments;
   ASSERT_TRUE(attached[0].IsFlexible());
-  const auto loads = [&](VertexAttachment first) {
+  const auto loads = [&](VertexAttachment first, const Matrix3& transform = {}) {
     ISave save;
     save.BeginChunk(0x2504);
     save.WriteChunk(0x2501, skin.linkTree->stamp, static_cast<std::int32_t>(attached.size()));
-    save.WriteChunk(0x2502, Matrix3{});
+    save.WriteChunk(0x2502, transform);
     for (std::size_t point = 0; point < attached.size(); ++point) {
       save.BeginChunk(0x2503);
       EXPECT_EQ((point == 0 ? first : attached[point]).Save(save), IOResult::kOk);
@@ -267,6 +267,12 @@ TEST_F(ModifierChunks, APointOffItsCurveOrBeyondAnySkinsNumbersIsRefused) {
   VertexAttachment atTheEnd = attached[0];
   atTheEnd.u = 1.0f;
   EXPECT_EQ(loads(atTheEnd), IOResult::kOk);
+  // The object's transform when it was attached, sheared past the floats' reach: the points that
+  // were made rigid again through it came back NaN.
+  EXPECT_NE(loads(attached[0], Matrix3({1, 1.03846e34f, 0}, {0, 1, 0}, {0, 0, 1}, {})),
+            IOResult::kOk);
+  EXPECT_EQ(loads(attached[0], Matrix3({2, 0.5f, 0}, {0, 1, 0}, {0, 0, -1}, {40, -25, 1e4f})),
+            IOResult::kOk);
   // A rigid skin holds its points as offsets, whose third coordinate is a length.
   skin.deformFlags.Clear(DeformStage::kLinks);
   VertexAttachment offset = attached[0];
