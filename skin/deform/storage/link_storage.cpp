@@ -32,25 +32,6 @@ constexpr ChunkId kRestChainChunk = 9479;
 constexpr ChunkId kAxisFrameInverseChunk = 9488;
 constexpr ChunkId kNodeOffsetChunk = 9489;
 
-/// How far a rest frame's axes may be from unit length and from square, after the rounding of the
-/// products that made it.
-constexpr float kFrameTolerance = 1e-3f;
-
-/// Whether `frame` turns and moves without scaling, as a link's frame does: its node's scale is
-/// stripped. Any other frame may have no inverse in floats, and the skin would go to infinity.
-bool IsRigidFrame(const Matrix44& frame) {
-  for (int row = 0; row < 3; ++row) {
-    for (int other = row; other < 3; ++other) {
-      const float expected = row == other ? 1.0f : 0.0f;
-      if (!(std::abs(Dot(frame.RowVector(row), frame.RowVector(other)) - expected) <=
-            kFrameTolerance)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 /// The rest frames, and the turn from the link's frame to its node's.
 bool HasRigidFrames(const LinkBase& link) {
   return IsRigidFrame(link.restWorld) && IsRigidFrame(link.restLocal) &&

@@ -7,11 +7,28 @@ constexpr ChunkId kFrameChunk = 0x3000;
 constexpr ChunkId kPointChunk = 0x3001;
 constexpr ChunkId kQuaternionChunk = 3002;  // Decimal, unlike the other two.
 
+/// How far a stored frame's axes may be from unit length and from square, after the rounding of
+/// the products that made it.
+constexpr float kFrameTolerance = 1e-3f;
+
 IOResult LoadFrom(ILoad& in, ChunkId wanted, auto& value) {
   return in.ForEachChunk([&](ChunkId id) { return ResultOf(id != wanted || Get(in, value)); });
 }
 
 }  // namespace
+
+bool IsRigidFrame(const Matrix44& frame) {
+  for (int row = 0; row < 3; ++row) {
+    for (int other = row; other < 3; ++other) {
+      const float expected = row == other ? 1.0f : 0.0f;
+      if (!(std::abs(Dot(frame.RowVector(row), frame.RowVector(other)) - expected) <=
+            kFrameTolerance)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 IOResult SaveChunk(ISave& out, const Matrix44& frame) {
   return ResultOf(PutChunk(out, kFrameChunk, frame));

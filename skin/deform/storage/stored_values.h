@@ -50,6 +50,11 @@ void InChunk(ISave& save, ChunkId id, const auto& write) {
   static_cast<void>(write());  // A failure stays with the stream.
 }
 
+/// Whether a stored `frame` turns and moves without scaling, as the frames of links and of the
+/// tree's root do: their nodes' scale is stripped. Any other frame may have no inverse in floats,
+/// and the skin would go to infinity.
+bool IsRigidFrame(const Matrix44& frame);
+
 /// A value in a chunk of its type's own id. The loader passes over all other chunks of its level.
 IOResult SaveChunk(ISave& out, const Matrix44& frame);
 IOResult SaveChunk(ISave& out, const Point3& point);

@@ -59,7 +59,9 @@ IOResult musc::load(ILoad& in) {
   std::size_t loaded = 0;
   const IOResult result = in.ForEachChunk([&](ChunkId id) {
     if (id == kStampChunk) return in.Read(stamp);
-    if (id == kRootChunk) return in.Read(rootTM);
+    if (id == kRootChunk) {
+      return ResultOf(Succeeded(in.Read(rootTM)) && IsRigidFrame(Matrix44::FromMatrix3(rootTM)));
+    }
     if (id != kLinkChunk) return IOResult::kOk;
     return loaded < links.size() ? links[loaded++].Load(in) : IOResult::kError;
   });

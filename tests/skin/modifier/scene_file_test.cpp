@@ -192,6 +192,13 @@ TEST_F(ModifierChunks, ALinkWhoseFramesNoSkinCouldHoldIsRefused) {
               spoilt.nodeOffset[0] = {1.17549e-38f, 2.26e-41f, 0.0f};
             }),
             IOResult::kOk);
+  // The frame of the tree's root, shrunk along one axis: every rigid point went to infinity.
+  Matrix3& root = skin.linkTree->rootTM;
+  const Matrix3 rigid = std::exchange(root, Matrix3({1.1e-33f, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+  const std::vector<std::byte> shrunk = Saved(skin);
+  root = rigid;
+  SkinMod loaded;
+  EXPECT_NE(LoadInto(loaded, shrunk), IOResult::kOk);
 }
 
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {
