@@ -58,6 +58,12 @@ std::unique_ptr<musc> LoadTree(ILoad& load, int linkCount) {
   return tree;
 }
 
+/// The object's transform when it was attached. Deformed points go back into the object's space
+/// through its inverse, so that too must keep within a skin's numbers.
+bool IsUsableObjectTransform(const Matrix3& transform) {
+  return stored::Storable(transform) && stored::Storable(Inverse(transform));
+}
+
 /// One object's chunks, before they are checked against the tree.
 struct StoredSet {
   int stamp = 0;
@@ -71,7 +77,7 @@ struct StoredSet {
       case kSetHeadChunk:
         return load.Remaining() == 0 ? IOResult::kOk : load.Read(stamp, pointCount);
       case kTransformChunk:
-        return ResultOf(Get(load, transform.emplace()));
+        return ResultOf(Get(load, transform.emplace()) && IsUsableObjectTransform(*transform));
       case kPointChunk:
         return std::ssize(attachments) < pointCount ? attachments.emplace_back().Load(load)
                                                     : IOResult::kOk;

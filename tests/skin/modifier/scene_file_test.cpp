@@ -278,6 +278,10 @@ TEST_F(ModifierChunks, APointOffItsCurveOrASetBeyondAnySkinsNumbersIsRefused) {
   // were made rigid again through it came back NaN.
   EXPECT_NE(loads(attached[0], Matrix3({1, 1.03846e34f, 0}, {0, 1, 0}, {0, 0, 1}, {})),
             IOResult::kOk);
+  // Or flattened so far that its inverse scales by 1.7e38: deformed points went back into the
+  // object's space at infinity.
+  EXPECT_NE(loads(attached[0], Matrix3({1, 0, 0}, {0, 1, 0}, {0, 0, 5.78582e-39f}, {})),
+            IOResult::kOk);
   EXPECT_EQ(loads(attached[0], Matrix3({2, 0.5f, 0}, {0, 1, 0}, {0, 0, -1}, {40, -25, 1e4f})),
             IOResult::kOk);
   // A rigid skin holds its points as offsets, whose third coordinate is a length.
