@@ -1,9 +1,12 @@
 // Reads any bytes as a scene file's chunks, with both plug-ins registered, and evaluates every node
-// that loaded at a few times. The signature and the checksum in front are left out: a hostile file
-// can carry a right checksum, and they would only keep the fuzzer from the chunks.
+// that loaded at a few times: no transform and no point may leave the numbers. The signature and
+// the checksum in front are left out: a hostile file can carry a right checksum, and they would
+// only keep the fuzzer from the chunks.
 //
 // A seed is a saved scene without its first 12 bytes: `tail -c +13 walk.scene > corpus/scene/walk`.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +37,15 @@ const ClassRegistry& Classes() {
   return classes;
 }
 
+/// A mesh that holds a point farther out than this is evaluated but its result is not checked: a
+/// turn alone can carry a point near the largest float past it, and no code could help that.
+constexpr float kFarthestCheckedPoint = 1e36f;
+
+bool IsWithinCheckedRange(const Point3& p) {
+  return std::abs(p.x) <= kFarthestCheckedPoint && std::abs(p.y) <= kFarthestCheckedPoint &&
+         std::abs(p.z) <= kFarthestCheckedPoint;
+}
+
 }  // namespace
 }  // namespace vantor
 
@@ -49,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Point3& row : node->GetNodeTM(time).rows) {
           if (!IsFinite(row)) std::abort();
         }
+        const std::vector<Point3>& given = node->GetObject().GetRenderMesh(time).vertices;
+        const bool checked = std::ranges::all_of(given, IsWithinCheckedRange);
         for (const Point3& point : node->EvalObject(time).GetRenderMesh(time).vertices) {
-          if (!IsFinite(point)) std::abort();
+          if (checked && !IsFinite(point)) std::abort();
         }
       }
     }
