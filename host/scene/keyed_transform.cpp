@@ -1,11 +1,11 @@
 #include "host/scene/keyed_transform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <utility>
 
 #include "host/geom/affine_parts.h"
+#include "host/geom/scene_number.h"
 #include "host/scene/hold.h"
 #include "host/scene/time_settings.h"
 
@@ -15,14 +15,12 @@ namespace {
 constexpr ChunkId kToParentChunk = 1;
 constexpr ChunkId kKeyChunk = 2;
 
-/// No scene holds a number near this in a transform. Even a short hierarchy of transforms beyond it
-/// leaves the floats, so no edit makes such a transform and no file brings one in.
-constexpr float kLargestEntry = 1e12f;
-
+/// Even a short hierarchy of transforms with numbers larger than a scene holds leaves the floats,
+/// so no edit makes such a transform and no file brings one in.
 bool IsHeld(const Matrix3& m) {
-  const auto held = [](float entry) { return std::abs(entry) <= kLargestEntry; };
-  return std::ranges::all_of(
-      m.rows, [&](const Point3& row) { return held(row.x) && held(row.y) && held(row.z); });
+  return std::ranges::all_of(m.rows, [](const Point3& row) {
+    return IsSceneNumber(row.x) && IsSceneNumber(row.y) && IsSceneNumber(row.z);
+  });
 }
 
 Matrix3 Interpolate(const Matrix3& from, const Matrix3& to, float t) {

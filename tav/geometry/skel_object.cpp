@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "host/geom/scene_number.h"
 #include "host/scene/node.h"
 #include "host/scene/tri_object.h"
 #include "host/ui/viewport.h"
-#include "tav/motion/files/motion_stream.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -23,7 +23,7 @@ IOResult ReadShape(ILoad& load, ChunkId id, BodyPartShape& shape) {
                       shape.spineLinkCount);
   // Most sizes are parts of the part's own length, a foot's are lengths of the figure. A shape's
   // corners lie up to twice a size out, and must stay within the floats once a node scales them.
-  const bool sized = IsStorable(shape.firstSize) && IsStorable(shape.secondSize);
+  const bool sized = IsSceneNumber(shape.firstSize) && IsSceneNumber(shape.secondSize);
   if (result != IOResult::kOk || !IsShapeKind(kind) || !sized) return IOResult::kError;
   shape.flip = flip != 0;
   shape.kind = ShapeKind{kind};

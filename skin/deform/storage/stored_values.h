@@ -16,6 +16,7 @@
 
 #include "host/geom/matrix3.h"
 #include "host/geom/point3.h"
+#include "host/geom/scene_number.h"
 #include "host/scene/chunk_stream.h"
 #include "skin/deform/math/matrix44.h"
 #include "skin/deform/math/quaternion.h"
@@ -28,11 +29,6 @@ inline IOResult ResultOf(bool succeeded) { return succeeded ? IOResult::kOk : IO
 /// Writes values in the order given: numbers, points, host transforms, quaternions (x, y, z, w),
 /// frames (by rows) and arrays of these. False once any write to the stream has failed.
 bool Put(ISave& out, const auto&... values);
-
-/// No skin holds a number near this: its lengths are those of a figure, its angles are degrees and
-/// its factors are small. Any three stored numbers can then be multiplied, and many such products
-/// summed, without leaving the floats.
-inline constexpr float kLargestStoredNumber = 1e12f;
 
 /// Reads them back. False for short data, and for a float that is not finite or is larger than any
 /// skin holds.
@@ -50,9 +46,9 @@ void InChunk(ISave& save, ChunkId id, const auto& write) {
   static_cast<void>(write());  // A failure stays with the stream.
 }
 
-/// Whether a stored `frame` turns and moves without scaling, as the frames of links and of the
-/// tree's root do: their nodes' scale is stripped. Any other frame may have no inverse in floats,
-/// and the skin would go to infinity.
+/// Whether the axes of a stored `frame` are of unit length and square to each other, as in the
+/// frames of links and of the tree's root: their nodes' scale is stripped. Any other frame may have
+/// no inverse in floats, and the skin would go to infinity. (The bounded read limits the move.)
 bool IsRigidFrame(const Matrix44& frame);
 
 /// A value in a chunk of its type's own id. The loader passes over all other chunks of its level.
@@ -97,7 +93,7 @@ void PutOne(ISave& out, const auto& value) {
   }
 }
 
-inline bool Storable(float number) { return std::abs(number) <= kLargestStoredNumber; }
+inline bool Storable(float number) { return IsSceneNumber(number); }
 inline bool Storable(const Point3& point) {
   return Storable(point.x) && Storable(point.y) && Storable(point.z);
 }

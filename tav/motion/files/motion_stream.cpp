@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "host/geom/scene_number.h"
 #include "host/scene/whole_file.h"
 
 namespace vantor::tav {
@@ -137,7 +138,7 @@ void MotionStream::PutBytes(std::uint32_t bits, std::size_t count) {
 }
 
 void MotionStream::PutFloat(float value, char separator) {
-  Require(IsStorable(value));
+  Require(IsSceneNumber(value));
   if (!IsText()) return PutBytes(std::bit_cast<std::uint32_t>(value), kValueSize);
   char text[kLongestToken];
   bytes_.append(
@@ -209,7 +210,7 @@ void MotionStream::ReadFloat(float& value) {
   const std::optional<double> number =
       IsText() ? Parse<double>(NextToken())
                : std::bit_cast<float>(NextBytes(kValueSize).value_or(0));
-  if (Require(number && IsStorable(*number))) value = static_cast<float>(*number);
+  if (Require(number && IsSceneNumber(*number))) value = static_cast<float>(*number);
 }
 
 void MotionStream::ReadBool(bool& value) {

@@ -8,7 +8,6 @@
 // the infinities too) is an error.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,14 +26,6 @@ enum class MotionStreamMode { StreamText = 1, StreamBinary, StreamScene };
 
 /// The same three values as the host's `IOResult`.
 enum class MotionStreamStatus { StreamOk, StreamEnd, StreamError };
-
-/// No figure holds a number near this: its times stay below 2^28 ticks, its lengths and angles far
-/// below that. Any three stored numbers can then be multiplied, and many such products summed,
-/// without leaving the floats.
-inline constexpr double kLargestStorableNumber = 1e12;
-
-/// Whether a figure may hold `number`; NaN it may not.
-inline bool IsStorable(double number) { return std::abs(number) <= kLargestStorableNumber; }
 
 class MotionStream {
  public:

@@ -1,0 +1,18 @@
+// The range of the numbers that a scene holds.
+
+#pragma once
+
+#include <cmath>
+
+namespace vantor {
+
+/// No scene holds a number near this: its lengths are those of figures and their surroundings, its
+/// angles are degrees, its factors are small and its times stay below 2^28 ticks. Any three such
+/// numbers can then be multiplied, and many such products summed, without leaving the floats. A
+/// file that holds a number beyond it is refused.
+inline constexpr double kLargestSceneNumber = 1e12;
+
+/// Whether a scene may hold `number`; NaN it may not.
+inline bool IsSceneNumber(double number) { return std::abs(number) <= kLargestSceneNumber; }
+
+}  // namespace vantor
