@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "host/geom/point3.h"
 #include "host/scene/node.h"
@@ -37,8 +39,8 @@ const ClassRegistry& Classes() {
   return classes;
 }
 
-/// A mesh that holds a point farther out than this is evaluated but its result is not checked: a
-/// turn alone can carry a point near the largest float past it, and no code could help that.
+/// A point given farther out than this is evaluated but its result is not checked: a turn alone
+/// can carry a point near the largest float past it, and no code could help that.
 constexpr float kFarthestCheckedPoint = 1e36f;
 
 bool IsWithinCheckedRange(const Point3& p) {
@@ -61,10 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Point3& row : node->GetNodeTM(time).rows) {
           if (!IsFinite(row)) std::abort();
         }
-        const std::vector<Point3>& given = node->GetObject().GetRenderMesh(time).vertices;
-        const bool checked = std::ranges::all_of(given, IsWithinCheckedRange);
-        for (const Point3& point : node->EvalObject(time).GetRenderMesh(time).vertices) {
-          if (checked && !IsFinite(point)) std::abort();
+        // Point by point where the modifiers keep the count, else all or none.
+        std::vector<bool> checked;
+        for (const Point3& p : node->GetObject().GetRenderMesh(time).vertices) {
+          checked.push_back(IsWithinCheckedRange(p));
+        }
+        const std::vector<Point3>& points = node->EvalObject(time).GetRenderMesh(time).vertices;
+        const bool allChecked = std::ranges::all_of(checked, std::identity{});
+        for (std::size_t i = 0; i < points.size(); ++i) {
+          const bool check = checked.size() == points.size() ? checked[i] : allChecked;
+          if (check && !IsFinite(points[i])) std::abort();
         }
       }
     }

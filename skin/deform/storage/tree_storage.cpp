@@ -60,7 +60,7 @@ IOResult musc::load(ILoad& in) {
   const IOResult result = in.ForEachChunk([&](ChunkId id) {
     if (id == kStampChunk) return in.Read(stamp);
     if (id == kRootChunk) {
-      return ResultOf(Succeeded(in.Read(rootTM)) && IsRigidFrame(Matrix44::FromMatrix3(rootTM)));
+      return ResultOf(Get(in, rootTM) && IsRigidFrame(Matrix44::FromMatrix3(rootTM)));
     }
     if (id != kLinkChunk) return IOResult::kOk;
     return loaded < links.size() ? links[loaded++].Load(in) : IOResult::kError;

@@ -184,6 +184,10 @@ TEST_F(ModifierChunks, ALinkWhoseFramesNoSkinCouldHoldIsRefused) {
               }
             }),
             IOResult::kOk);
+  // A turned node offset is one, as a mirrored or turned node gives.
+  EXPECT_EQ(
+      loads([](Link& spoilt) { spoilt.nodeOffset = RotateYMatrix(2.5f) * spoilt.nodeOffset; }),
+      IOResult::kOk);
   // Its node offset is a number no figure reaches: a reattached skin went to infinity.
   EXPECT_NE(loads([](Link& spoilt) { spoilt.nodeOffset[0].x = 7.4e19f; }), IOResult::kOk);
   // Its node offset is no turn: a child's frame relative to it could not be inverted in floats,
@@ -192,13 +196,20 @@ TEST_F(ModifierChunks, ALinkWhoseFramesNoSkinCouldHoldIsRefused) {
               spoilt.nodeOffset[0] = {1.17549e-38f, 2.26e-41f, 0.0f};
             }),
             IOResult::kOk);
-  // The frame of the tree's root, shrunk along one axis: every rigid point went to infinity.
+  // The frame of the tree's root turns and moves, but neither shrinks along an axis (every rigid
+  // point went to infinity) nor moves beyond a scene's numbers.
   Matrix3& root = skin.linkTree->rootTM;
-  const Matrix3 rigid = std::exchange(root, Matrix3({1.1e-33f, 0, 0}, {0, 1, 0}, {0, 0, 1}));
-  const std::vector<std::byte> shrunk = Saved(skin);
-  root = rigid;
-  SkinMod loaded;
-  EXPECT_NE(LoadInto(loaded, shrunk), IOResult::kOk);
+  const Matrix3 rigid = root;
+  const auto rootLoads = [&](const Matrix3& frame) {
+    root = frame;
+    const std::vector<std::byte> bytes = Saved(skin);
+    root = rigid;
+    SkinMod loaded;
+    return LoadInto(loaded, bytes);
+  };
+  EXPECT_EQ(rootLoads(RotateZMatrix(-1.2f) * TranslationMatrix({30, -4e5f, 2})), IOResult::kOk);
+  EXPECT_NE(rootLoads(Matrix3({1.1e-33f, 0, 0}, {0, 1, 0}, {0, 0, 1})), IOResult::kOk);
+  EXPECT_NE(rootLoads(TranslationMatrix({3e38f, 0, 0})), IOResult::kOk);
 }
 
 TEST_F(ModifierChunks, ObjectDataWithoutASetOrWithTooFewPointsLoadsRightOrNotAtAll) {

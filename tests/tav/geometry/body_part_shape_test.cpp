@@ -113,8 +113,8 @@ TEST(SkelObject, ReadsOlderFilesAndRefusesUnknownShapesAndSizesNoBodyHas) {
   EXPECT_EQ(object.GetRenderMesh(0), MeshOf({kBox, 0.1f, 0.4f}));
   EXPECT_EQ(load(object, 23), IOResult::kError);
   EXPECT_EQ(load(object, -1), IOResult::kError);
-  // A digit is twice its size wide: at 1.7e38 a corner went to infinity.
-  EXPECT_EQ(load(object, static_cast<int>(kDigit), 1.7e38f), IOResult::kError);
+  // A digit is twice its size wide: at 2^127 a corner went to infinity.
+  EXPECT_EQ(load(object, static_cast<int>(kDigit), 0x1p127f), IOResult::kError);
   EXPECT_EQ(load(object, static_cast<int>(kBox), -2e12f), IOResult::kError);
   EXPECT_EQ(load(object, static_cast<int>(kFoot), 250.0f), IOResult::kOk);
 }
