@@ -5,12 +5,18 @@
 
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/geom/point3.h"
 
 namespace vantor::carnelle {
 
 /// How far beyond a plane a point may lie and still count as on it.
 inline constexpr float kOnPlaneTolerance = 1e-6f;
+
+/// A coordinate up to this may be squared, and three such squares summed, within the floats.
+inline constexpr float kLongestSquared = 1e18f;
 
 struct JointPlane {
   bool enabled = false;  ///< Whether the plane corrects points.
@@ -27,8 +33,12 @@ struct JointPlane {
   Point3 Correct(const Point3& p, float weight) const {
     const Point3 offset = p - point;
     const Point3 inPlane = offset - normal * Dot(normal, offset);
-    const float reach = Length(offset);
-    const Point3 target = point + inPlane * (2.0f * reach / (reach + Length(inPlane)));
+    // The squeeze depends on directions alone, so a point so far out that the squares of its
+    // lengths would pass the floats is measured scaled down.
+    const float farthest = std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)});
+    const float scale = farthest > kLongestSquared ? 1.0f / farthest : 1.0f;
+    const float reach = Length(offset * scale);
+    const Point3 target = point + inPlane * (2.0f * reach / (reach + Length(inPlane * scale)));
     return p + (target - p) * weight;
   }
 };

@@ -246,6 +246,11 @@ TEST(JointPlane, PressesAPointBehindItOntoItAndALittleOutward) {
   EXPECT_EQ(plane.SignedDistance(p), -4.0f);
   EXPECT_EQ(plane.Correct(p, 1.0f), (Point3{3.75f, 0, 0}));
   EXPECT_EQ(plane.Correct(p, 0.5f), (Point3{3.375f, 0, -2}));
+  // A point bulged far out, whose squared lengths pass the floats, is pressed the same way.
+  const Point3 pressed = plane.Correct(p * 3e21f, 1.0f);
+  EXPECT_NEAR(pressed.x, 3.75f * 3e21f, 1e16f);
+  EXPECT_EQ(pressed.y, 0.0f);
+  EXPECT_EQ(pressed.z, 0.0f);
   EXPECT_TRUE(plane.NotBeyond({1, 1, 1e-6f}));
   EXPECT_FALSE(plane.NotBeyond({1, 1, 1e-5f}));
   EXPECT_TRUE(LiesBetween(plane, {.point = {0, 0, 10}, .normal = {0, 0, 1}}, {2, 2, 0}));
