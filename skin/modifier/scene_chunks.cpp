@@ -125,14 +125,22 @@ IOResult SkinMod::SaveObjectData(ISave& save, LocalModData& localData) {
   const AttachmentSet* set = data.attachmentSet.get();
   const bool attached = set && linkTree && set->treeStamp == linkTree->stamp;
   if (attached) PrepareForSaving(data);
+  ISave own;
   {
-    const ScopedChunk chunk(save, kObjectChunk);
-    set ? SaveSet(save, *set) : static_cast<void>(save.WriteChunk(kSetHeadChunk));
+    const ScopedChunk chunk(own, kObjectChunk);
+    set ? SaveSet(own, *set) : static_cast<void>(own.WriteChunk(kSetHeadChunk));
     if (attached && !set->grid.CellsEmpty()) {
-      InChunk(save, kGridChunk, [&] { return set->grid.Save(save); });
+      InChunk(own, kGridChunk, [&] { return set->grid.Save(own); });
     }
   }
-  return save.Result();
+  // A mesh may hold points farther out than any number that a load takes. Such a set is not
+  // stored: the save fails, and the file that was there stays whole.
+  ILoad readBack(own.Bytes());
+  std::unique_ptr<LocalModData> copy;
+  if (!Succeeded(own.Result()) || !Succeeded(LoadObjectData(readBack, copy))) {
+    return IOResult::kError;
+  }
+  return save.Write(own.Bytes().data(), own.Bytes().size());
 }
 
 // The file has the grid, and the attachments in the form that `deformFlags` implies.

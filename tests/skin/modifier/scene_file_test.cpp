@@ -119,6 +119,20 @@ TEST_F(ModifierChunks, AModifierWithoutATreeComesBackWithout) {
   EXPECT_EQ(loaded.NumRefs(), 0);
 }
 
+// A mesh point five million million units out is attached at that distance, which no load takes.
+TEST_F(ModifierChunks, ASetThatNoLoadWouldTakeIsNotSaved) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  SkinModData& data = *DataOf(*driver.NodeNamed("Tube").ContextOf(skin));
+  ISave whole;
+  ASSERT_EQ(skin.SaveObjectData(whole, data), IOResult::kOk);
+  VertexAttachment& first = data.attachmentSet->attachments[0];
+  ASSERT_TRUE(first.IsFlexible());
+  first.distance = 5e12f;
+  ISave far;
+  EXPECT_EQ(skin.SaveObjectData(far, data), IOResult::kError);
+}
+
 TEST_F(ModifierChunks, AFullDiskIsReported) {
   SkinMod& skin = SkinnedTube();
   PointsOf("Tube");
