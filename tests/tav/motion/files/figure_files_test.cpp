@@ -334,7 +334,9 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
       {&FigureRecord::LoadFootstepFile,
        {shape, motion, Replaced(kOldFootsteps, "STEPS 3", "STEPS 2000000000"),
         Replaced(kOldFootsteps, "14 2", "14 3"), Replaced(kOldFootsteps, "14 2", "14 1"),
-        Replaced(kOldFootsteps, "22 14", "20000000 14")}},
+        Replaced(kOldFootsteps, "22 14", "20000000 14"),
+        // A leg length that fitting divides by: at 6.6e-39 the footsteps were scaled to infinity.
+        Replaced(kOldFootsteps, "SCALE 373 200", "SCALE 373 6.6e-39")}},
       {&FigureRecord::LoadMotionFile,
        {shape, "Dear sir", withChunk("306 0"), withChunk("307 0"), withChunk("324 0"),
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
