@@ -5,13 +5,9 @@
 //
 // A seed is a saved scene without its first 12 bytes: `tail -c +13 walk.scene > corpus/scene/walk`.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <vector>
 
 #include "host/geom/point3.h"
 #include "host/scene/node.h"
@@ -39,15 +35,6 @@ const ClassRegistry& Classes() {
   return classes;
 }
 
-/// A point given farther out than this is evaluated but its result is not checked: a turn alone
-/// can carry a point near the largest float past it, and no code could help that.
-constexpr float kFarthestCheckedPoint = 1e36f;
-
-bool IsWithinCheckedRange(const Point3& p) {
-  return std::abs(p.x) <= kFarthestCheckedPoint && std::abs(p.y) <= kFarthestCheckedPoint &&
-         std::abs(p.z) <= kFarthestCheckedPoint;
-}
-
 }  // namespace
 }  // namespace vantor
 
@@ -63,16 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Point3& row : node->GetNodeTM(time).rows) {
           if (!IsFinite(row)) std::abort();
         }
-        // Point by point where the modifiers keep the count, else all or none.
-        std::vector<bool> checked;
-        for (const Point3& p : node->GetObject().GetRenderMesh(time).vertices) {
-          checked.push_back(IsWithinCheckedRange(p));
-        }
-        const std::vector<Point3>& points = node->EvalObject(time).GetRenderMesh(time).vertices;
-        const bool allChecked = std::ranges::all_of(checked, std::identity{});
-        for (std::size_t i = 0; i < points.size(); ++i) {
-          const bool check = checked.size() == points.size() ? checked[i] : allChecked;
-          if (check && !IsFinite(points[i])) std::abort();
+        for (const Point3& point : node->EvalObject(time).GetRenderMesh(time).vertices) {
+          if (!IsFinite(point)) std::abort();
         }
       }
     }

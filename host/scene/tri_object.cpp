@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/geom/scene_number.h"
+
 namespace vantor {
 namespace {
 
@@ -24,6 +26,14 @@ IOResult ReadFace(ILoad& load, Face& face) {
     face.edgeVisible[corner] = visible != 0;
   }
   return load.Read(face.smoothingGroups);
+}
+
+/// A mesh imported from a file or read from a scene lies within a scene's numbers, so that turning,
+/// bending and scaling its points stays within the floats.
+bool IsWithinScene(const Mesh& mesh) {
+  return std::ranges::all_of(mesh.vertices, [](const Point3& p) {
+    return IsSceneNumber(p.x) && IsSceneNumber(p.y) && IsSceneNumber(p.z);
+  });
 }
 
 bool CornersExist(const Mesh& mesh) {
@@ -57,7 +67,7 @@ IOResult TriObject::Save(ISave& save) {
   }
   const ScopedChunk chunk(save, kFacesChunk);
   for (const Face& face : mesh_.faces) WriteFace(save, face);
-  return save.Result();
+  return IsWithinScene(mesh_) ? save.Result() : IOResult::kError;
 }
 
 IOResult TriObject::Load(ILoad& load) {
@@ -70,7 +80,7 @@ IOResult TriObject::Load(ILoad& load) {
     }
     return read;
   });
-  return CornersExist(mesh_) ? result : IOResult::kError;
+  return CornersExist(mesh_) && IsWithinScene(mesh_) ? result : IOResult::kError;
 }
 
 }  // namespace vantor

@@ -8,6 +8,7 @@
 
 #include "host/app/files/text_file.h"
 #include "host/app/user_error.h"
+#include "host/geom/scene_number.h"
 
 namespace vantor::app {
 namespace {
@@ -40,8 +41,8 @@ Point3 ReadVertex(std::istream& words) {
   std::string word;
   for (int axis = 0; axis < 3; ++axis) {
     const auto wide = words >> word ? ParseNumber<double>(word) : std::nullopt;
-    if (!wide || std::abs(*wide) > Box3::kFar)
-      throw UserError("a vertex is not three finite numbers");
+    if (!wide || !IsSceneNumber(*wide))
+      throw UserError("a vertex is not three numbers between -10^12 and 10^12");
     p[axis] = ParseNumber<float>(word).value_or(0);  // None if it is too small for a float.
   }
   return {p.x, -p.z, p.y};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "host/scene/camera_object.h"
+#include "host/scene/tri_object.h"
 #include "host/scene/whole_file.h"
 #include "tests/host/scene/rope_scene.h"
 
@@ -71,6 +72,27 @@ TEST_F(SceneFile, DamageBehindTheChecksumIsRefusedOrLoadsAsAWholeScene) {
       ASSERT_EQ(Saved(), before) << i;
     }
   }
+}
+
+// No import makes such a point, and turning it could carry it past the floats.
+TEST_F(SceneFile, AMeshPointBeyondAScenesNumbersIsNeitherSavedNorRead) {
+  const auto saved = [](const Point3& corner) {
+    TriObject mesh({{{0, 0, 0}, corner, {0, 1, 0}}, {{{0, 1, 2}}}});
+    ISave save;
+    const IOResult result = mesh.Save(save);
+    return std::pair{result, save.Bytes()};
+  };
+  const auto loads = [](const std::vector<std::byte>& bytes) {
+    TriObject mesh;
+    ILoad load(bytes);
+    return mesh.Load(load);
+  };
+  const auto [nearResult, nearBytes] = saved({-1e12f, 0, 0});
+  EXPECT_EQ(nearResult, IOResult::kOk);
+  EXPECT_EQ(loads(nearBytes), IOResult::kOk);
+  const auto [farResult, farBytes] = saved({0, 2e12f, 0});
+  EXPECT_EQ(farResult, IOResult::kError);
+  EXPECT_EQ(loads(farBytes), IOResult::kError);
 }
 
 TEST_F(SceneFile, SaysWhyItCannotBeOpened) {
