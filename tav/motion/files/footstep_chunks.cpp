@@ -1,7 +1,5 @@
 // The footstep family: where and when each foot is put down, and for what size of figure.
 
-#include <cmath>
-
 #include "tav/motion/figure/figure_record.h"
 #include "tav/motion/files/chunk_families.h"
 #include "tav/motion/files/family.h"
@@ -52,19 +50,9 @@ void ScoresLayout(FieldIo auto io, FootstepSequence& steps) {
   }
 }
 
-/// Fitting footsteps to a figure divides by the lengths of the one that they were made for. Each is
-/// 0 where a file does not know it, and no figure's is shorter than this.
-constexpr float kShortestReferenceLength = 1e-6f;
-
-bool IsReferenceLength(float length) {
-  return length == 0 || std::abs(length) >= kShortestReferenceLength;
-}
-
 void ScaleLayout(FieldIo auto io, FootstepSequence& steps) {
   if (io.Since(kVersionWithStepHeight)) io(steps.refHeight);
   io(steps.refLegLength, steps.refHipHalfWidth, steps.gravity);
-  io.stream.Require(IsReferenceLength(steps.refHeight) && IsReferenceLength(steps.refLegLength) &&
-                    IsReferenceLength(steps.refHipHalfWidth));
 }
 
 void BitsLayout(FieldIo auto io, FootstepSequence& steps) {

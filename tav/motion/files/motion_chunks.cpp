@@ -13,6 +13,7 @@
 #include "tav/motion/files/family.h"
 #include "tav/motion/files/limb_records.h"
 #include "tav/motion/files/time_records.h"
+#include "tav/motion/footsteps/motion_fitting.h"
 #include "tav/motion/footsteps/path_shaping.h"
 #include "tav/motion/limbs/chain_io.h"
 #include "tav/motion/limbs/limb_keys.h"
@@ -104,7 +105,10 @@ void ReadTrack(FieldReader io, FigureRecord& figure, MotionChunkId id) {
 /// A swing's shape is kept in leg lengths, so it is measured with the legs that it was made for.
 void MeasureSwings(FigureRecord& figure, float legLength) {
   const std::array own{figure.leg[kRight].limbLength, figure.leg[kLeft].limbLength};
-  for (const int side : kSides) figure.leg[side].limbLength = legLength > 0 ? legLength : own[side];
+  for (const int side : kSides) {
+    const bool known = legLength > 0 && IsUsableReference(legLength, own[side]);
+    figure.leg[side].limbLength = known ? legLength : own[side];
+  }
   AutoSetTransKeys(figure);
   for (const int side : kSides) figure.leg[side].limbLength = own[side];
 }

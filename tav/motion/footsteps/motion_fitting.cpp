@@ -1,5 +1,6 @@
 #include "tav/motion/footsteps/motion_fitting.h"
 
+#include "host/geom/scene_number.h"
 #include "tav/motion/figure/construction.h"
 #include "tav/motion/figure/figure_record.h"
 #include "tav/motion/files/file_version.h"
@@ -26,7 +27,7 @@ void FitSpineKeys(FigureRecord& figure) {
 
   const float legShare = figure.MinLegLength() / height;
   const float refLegShare = seq.refLegLength / seq.refHeight;
-  if (legShare == refLegShare) return;
+  if (legShare == refLegShare || !IsUsableReference(refLegShare, legShare)) return;
   ChainPathScale(figure.spine.path, legShare / refLegShare, figure.spine.valueCount);
 }
 
@@ -47,12 +48,17 @@ bool FitFootsteps(FigureRecord& figure) {
 
 }  // namespace
 
+bool IsUsableReference(float reference, float own) {
+  return reference != 0 && IsSceneNumber(own / reference);
+}
+
 bool AniFitMotionToFigure(FigureRecord& figure, bool rescaleSteps) {
   FootstepSequence& seq = figure.steps;
   FitSpineKeys(figure);
 
   bool rescaled = false;
-  if (seq.refLegLength != 0 && seq.refHipHalfWidth != 0) {
+  if (IsUsableReference(seq.refLegLength, figure.MinLegLength()) &&
+      IsUsableReference(seq.refHipHalfWidth, figure.pelvisSize[kHipHalfWidth])) {
     rescaled = rescaleSteps && FitFootsteps(figure);
     figure.gravity = figure.MinLegLength() * seq.gravity / seq.refLegLength;
   }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 
 #include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_record.h"
+#include "tav/motion/figure/transforms.h"
 #include "tav/motion/files/chunk_families.h"
 #include "tav/motion/files/consistency.h"
 #include "tav/motion/files/figure_pose.h"
@@ -161,6 +164,44 @@ TEST(FootstepFile, IsFittedFromItsOwnFootstepsAndOnlyWhenAsked) {
     const auto giant = AnimatedFigure(kTurn, 6, {.height = 2 * 373});
     ASSERT_TRUE(Load(*giant, &FigureRecord::LoadFootstepFile, walk, fit));
     EXPECT_NEAR(giant->steps[4].loc.x - giant->steps[2].loc.x, fit ? 600 : 300, 6);
+  }
+}
+
+// Fitting divides by the lengths of the figure that the footsteps were made for: a leg of 6.6e-39
+// scaled them to infinity. So small a length counts as unknown, and the footsteps keep their size;
+// a small figure's footsteps are fitted as ever.
+TEST(FootstepFile, IsNotFittedByARatioBeyondAScenesNumbers) {
+  const auto loaded = [](const std::string& legLength) {
+    const auto figure = NewFigure();
+    EXPECT_TRUE(Load(*figure, &FigureRecord::LoadFootstepFile,
+                     Replaced(kOldFootsteps, "SCALE 373 200", "SCALE 373 " + legLength)));
+    return figure->steps[2].placement.Translation();
+  };
+  const Point3 asStored = loaded("200");
+  const Point3 fromTiny = loaded("6.6e-39");
+  EXPECT_TRUE(IsFinite(fromTiny));
+  EXPECT_EQ(fromTiny, asStored);
+  EXPECT_NE(loaded("2"), asStored);
+
+  // A motion file measures its swings in the legs that it was made for, which it divided by.
+  const auto walker = AnimatedFigure(kWalk, 3);
+  std::string motion = MotionText(*walker);
+  const std::size_t scale = motion.find("SCALE");
+  ASSERT_NE(scale, std::string::npos);
+  std::istringstream words(motion.substr(scale));
+  std::string word, height, leg;
+  words >> word >> height >> leg;
+  motion.replace(motion.find(leg, scale + word.size() + height.size()), leg.size(), "6.6e-39");
+  const auto figure = NewFigure();
+  ASSERT_TRUE(Load(*figure, &FigureRecord::LoadMotionFile, motion));
+  for (TimeValue time = 0; time <= figure->endFrame; time += 7 * TicksPerFrame()) {
+    AniEvaluateFigure(*figure, time, Placement::kStoredPivots);
+    figure->UpdateTransforms();
+    Mat4 foot;
+    AniPartMatrix(*figure, BodyPart::kLeftLeg, 2, foot);
+    ASSERT_TRUE(std::ranges::all_of(foot.rows, [](const Vec4& row) {
+      return std::isfinite(row.x) && std::isfinite(row.y) && std::isfinite(row.z);
+    })) << time;
   }
 }
 
@@ -334,9 +375,7 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
       {&FigureRecord::LoadFootstepFile,
        {shape, motion, Replaced(kOldFootsteps, "STEPS 3", "STEPS 2000000000"),
         Replaced(kOldFootsteps, "14 2", "14 3"), Replaced(kOldFootsteps, "14 2", "14 1"),
-        Replaced(kOldFootsteps, "22 14", "20000000 14"),
-        // A leg length that fitting divides by: at 6.6e-39 the footsteps were scaled to infinity.
-        Replaced(kOldFootsteps, "SCALE 373 200", "SCALE 373 6.6e-39")}},
+        Replaced(kOldFootsteps, "22 14", "20000000 14")}},
       {&FigureRecord::LoadMotionFile,
        {shape, "Dear sir", withChunk("306 0"), withChunk("307 0"), withChunk("324 0"),
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
