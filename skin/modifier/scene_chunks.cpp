@@ -167,11 +167,13 @@ IOResult SkinMod::LoadObjectData(ILoad& load, std::unique_ptr<LocalModData>& loc
   if (!Succeeded(result) || std::ssize(stored.attachments) != stored.pointCount) {
     return IOResult::kError;
   }
+  // Without a tree nothing of the set is kept, and it may still hold the form of a skin that was
+  // rigid when its tree was lost.
+  if (!linkTree || !stored.transform) return IOResult::kOk;
   // A skin that bends holds its flexible points on their curves, a rigid one as local offsets.
   if (!IsRigid() && !std::ranges::all_of(stored.attachments, &VertexAttachment::IsAlongItsCurve)) {
     return IOResult::kError;
   }
-  if (!linkTree || !stored.transform) return IOResult::kOk;
 
   data.attachmentSet = std::make_unique<AttachmentSet>(
       *stored.transform, std::move(stored.attachments), stored.stamp, linkTree->table.Count());

@@ -195,7 +195,7 @@ IOResult Link::Load(ILoad& load) {
       case kScaleParamsChunk:
         return ResultOf(GetScaleParams(load, *this));
       case kRestScaleChunk:
-        return load.Read(restNodeScale.emplace());
+        return ResultOf(Get(load, restNodeScale.emplace()));
       default:
         return IOResult::kOk;
     }

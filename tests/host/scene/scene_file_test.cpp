@@ -74,7 +74,7 @@ TEST_F(SceneFile, DamageBehindTheChecksumIsRefusedOrLoadsAsAWholeScene) {
   }
 }
 
-// No import makes such a point, and turning it could carry it past the floats.
+// No import makes such a point, and scaling it could carry it past the floats.
 TEST_F(SceneFile, AMeshPointBeyondAScenesNumbersIsNeitherSavedNorRead) {
   const auto saved = [](const Point3& corner) {
     TriObject mesh({{{0, 0, 0}, corner, {0, 1, 0}}, {{{0, 1, 2}}}});

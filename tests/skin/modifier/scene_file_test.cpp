@@ -119,7 +119,7 @@ TEST_F(ModifierChunks, AModifierWithoutATreeComesBackWithout) {
   EXPECT_EQ(loaded.NumRefs(), 0);
 }
 
-// A mesh point five million million units out is attached at that distance, which no load takes.
+// A point attached five million million units from its curve, which no load takes.
 TEST_F(ModifierChunks, ASetThatNoLoadWouldTakeIsNotSaved) {
   SkinMod& skin = SkinnedTube();
   PointsOf("Tube");
@@ -131,6 +131,20 @@ TEST_F(ModifierChunks, ASetThatNoLoadWouldTakeIsNotSaved) {
   first.distance = 5e12f;
   ISave far;
   EXPECT_EQ(skin.SaveObjectData(far, data), IOResult::kError);
+}
+
+// A rigid skin holds its points as local offsets. Once a bone is deleted it has no tree, and is
+// made to bend again: its set still holds offsets, and it is saved, though nothing of it is kept.
+TEST_F(ModifierChunks, ASetWithoutATreeIsSavedInWhateverFormItHolds) {
+  SkinMod& skin = SkinnedTube();
+  PointsOf("Tube");
+  SkinModData& data = *DataOf(*driver.NodeNamed("Tube").ContextOf(skin));
+  VertexAttachment& first = data.attachmentSet->attachments[0];
+  ASSERT_TRUE(first.IsFlexible());
+  first.u = 37.5f;  // An offset's third coordinate, which no place along a curve can be.
+  skin.linkTree.reset();
+  ISave save;
+  EXPECT_EQ(skin.SaveObjectData(save, data), IOResult::kOk);
 }
 
 TEST_F(ModifierChunks, AFullDiskIsReported) {
