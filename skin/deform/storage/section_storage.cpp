@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,15 @@ constexpr ChunkId kRingChunk = 8198;
 
 /// How far the squared length of a group's pose may be from one, after rounding.
 constexpr float kUnitTolerance = 1e-3f;
+
+/// Two sections at different places lie at least this far apart along the link. Beyond the last
+/// section a profile goes on along its last span, so a span far narrower than that sends the
+/// radius to infinity. Sections are made by rows and by clicks, far coarser than this.
+constexpr float kLeastSectionGap = 1e-6f;
+
+bool AreSpaced(const CrossSection& before, const CrossSection& after) {
+  return after.position == before.position || after.position - before.position >= kLeastSectionGap;
+}
 
 std::int16_t StoredCount(const CrossSection& section) {
   return static_cast<std::int16_t>(section.PointCount());
@@ -86,16 +96,17 @@ class ListReader {
     return Succeeded(result) && Add(std::move(section));
   }
 
-  /// Each group has as many sections as the first, and they lie in order along the link. The radius
-  /// profile's slopes are bounded only while the places ascend, and a group's weight only while its
-  /// pose is a rotation.
+  /// Each group has as many sections as the first, and they lie in order along the link, spaced.
+  /// The radius profile's slopes are bounded only while the places ascend, and a group's weight
+  /// only while its pose is a rotation.
   bool IsGrid() const {
     return std::ranges::all_of(groups_, [&](const SectionGroup& group) {
       const auto& sections = group.sections;
       return !sections.empty() && sections.size() == groups_.front().sections.size() &&
              std::abs(Dot(group.orientation, group.orientation) - 1.0f) <= kUnitTolerance &&
              sections.front().position >= 0.0f && sections.back().position <= 1.0f &&
-             std::ranges::is_sorted(sections, {}, &CrossSection::position);
+             std::ranges::is_sorted(sections, {}, &CrossSection::position) &&
+             std::ranges::adjacent_find(sections, std::not_fn(AreSpaced)) == sections.end();
     });
   }
 

@@ -286,6 +286,8 @@ TEST_F(SettingsFile, ADamagedFileIsReportedAndChangesNothing) {
       {Replaced(whole, SectionAt(1.0f), SectionAt(-9e-39f)), "damaged"},
       {Replaced(whole, SectionAt(1.0f), SectionAt(1.5f)), "damaged"},
       {Replaced(whole, SectionAt(0.0f), SectionAt(-0.5f)), "damaged"},
+      // Two sections 1.3e-41 apart: beyond them the profile went on along a span that narrow.
+      {Replaced(whole, SectionAt(1.0f), SectionAt(1.29144e-41f)), "damaged"},
       {flat, "damaged"},
       {squashed, "damaged"},
       {far, "damaged"},
