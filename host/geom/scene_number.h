@@ -2,7 +2,11 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+
+#include "host/geom/matrix3.h"
+#include "host/geom/point3.h"
 
 namespace vantor {
 
@@ -14,5 +18,13 @@ inline constexpr double kLargestSceneNumber = 1e12;
 
 /// Whether a scene may hold `number`; NaN it may not.
 inline bool IsSceneNumber(double number) { return std::abs(number) <= kLargestSceneNumber; }
+
+/// The same for every coordinate of a point, and every entry of a transform.
+inline bool IsSceneNumber(const Point3& p) {
+  return IsSceneNumber(p.x) && IsSceneNumber(p.y) && IsSceneNumber(p.z);
+}
+inline bool IsSceneNumber(const Matrix3& m) {
+  return std::ranges::all_of(m.rows, [](const Point3& row) { return IsSceneNumber(row); });
+}
 
 }  // namespace vantor

@@ -15,14 +15,6 @@ namespace {
 constexpr ChunkId kToParentChunk = 1;
 constexpr ChunkId kKeyChunk = 2;
 
-/// Even a short hierarchy of transforms with numbers larger than a scene holds leaves the floats,
-/// so no edit makes such a transform and no file brings one in.
-bool IsHeld(const Matrix3& m) {
-  return std::ranges::all_of(m.rows, [](const Point3& row) {
-    return IsSceneNumber(row.x) && IsSceneNumber(row.y) && IsSceneNumber(row.z);
-  });
-}
-
 Matrix3 Interpolate(const Matrix3& from, const Matrix3& to, float t) {
   const AffineParts a = decomp_affine(from);
   const AffineParts b = decomp_affine(to);
@@ -86,8 +78,10 @@ void KeyedTransform::ParentChanged(const Matrix3& oldParent, const Matrix3& newP
 }
 
 bool KeyedTransform::State::IsHeld() const {
-  const auto held = [](const auto& key) { return vantor::IsHeld(key.second); };
-  return vantor::IsHeld(toParent) && std::ranges::all_of(keys, held);
+  // Even a short hierarchy of transforms with larger numbers leaves the floats, so no edit makes
+  // such a transform and no file brings one in.
+  const auto held = [](const auto& key) { return IsSceneNumber(key.second); };
+  return IsSceneNumber(toParent) && std::ranges::all_of(keys, held);
 }
 
 void KeyedTransform::Change(State state) {

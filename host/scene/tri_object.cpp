@@ -31,9 +31,7 @@ IOResult ReadFace(ILoad& load, Face& face) {
 /// A mesh imported from a file or read from a scene lies within a scene's numbers, so that turning,
 /// bending and scaling its points stays within the floats.
 bool IsWithinScene(const Mesh& mesh) {
-  return std::ranges::all_of(mesh.vertices, [](const Point3& p) {
-    return IsSceneNumber(p.x) && IsSceneNumber(p.y) && IsSceneNumber(p.z);
-  });
+  return std::ranges::all_of(mesh.vertices, [](const Point3& p) { return IsSceneNumber(p); });
 }
 
 bool CornersExist(const Mesh& mesh) {

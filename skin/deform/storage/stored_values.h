@@ -94,12 +94,8 @@ void PutOne(ISave& out, const auto& value) {
 }
 
 inline bool Storable(float number) { return IsSceneNumber(number); }
-inline bool Storable(const Point3& point) {
-  return Storable(point.x) && Storable(point.y) && Storable(point.z);
-}
-inline bool Storable(const Matrix3& matrix) {
-  return std::ranges::all_of(matrix.rows, [](const Point3& row) { return Storable(row); });
-}
+inline bool Storable(const Point3& point) { return IsSceneNumber(point); }
+inline bool Storable(const Matrix3& matrix) { return IsSceneNumber(matrix); }
 inline bool Storable(std::integral auto) { return true; }
 
 template <typename T>
