@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -55,7 +56,12 @@ class ISave {
 
   /// `written`, if given, receives the number of bytes that were stored.
   IOResult Write(const void* bytes, std::size_t size, std::size_t* written = nullptr);
-  IOResult Write(StoredNumber auto value) { return Write(&value, sizeof value); }
+  /// A float that is not finite fails, as no load would take it.
+  IOResult Write(StoredNumber auto value) {
+    if constexpr (std::is_floating_point_v<decltype(value)>)
+      failed_ = failed_ || !std::isfinite(value);
+    return Write(&value, sizeof value);
+  }
   IOResult Write(const Point3& point);
   IOResult Write(const Matrix3& matrix);
   /// A 32-bit length, then the characters.

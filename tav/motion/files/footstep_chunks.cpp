@@ -4,6 +4,7 @@
 #include "tav/motion/files/chunk_families.h"
 #include "tav/motion/files/family.h"
 #include "tav/motion/files/time_records.h"
+#include "tav/motion/footsteps/footprint_placement.h"
 #include "tav/motion/footsteps/footstep_sequence.h"
 #include "tav/motion/footsteps/freeform_spans.h"
 #include "tav/motion/footsteps/gait.h"
@@ -38,7 +39,10 @@ void StepsLayout(FieldIo auto io, FootstepSequence& steps) {
   }
   for (Footstep& step : steps.footsteps) {
     io(step.loc, step.dir);
-    if (io.Since(kVersionWithPlacements)) io(step.placement);
+    if (io.Since(kVersionWithPlacements)) {
+      io(step.placement);
+      io.stream.Require(IsFootprintRotation(step.placement));
+    }
   }
 }
 

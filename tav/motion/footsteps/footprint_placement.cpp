@@ -17,6 +17,17 @@ float TurnOf(const Matrix3& placement) {
 
 }  // namespace
 
+bool IsFootprintRotation(const Matrix3& placement) {
+  constexpr float kTolerance = 1e-3f;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = i; j < 3; ++j) {
+      const float expected = i == j ? 1.0f : 0.0f;
+      if (!(std::abs(Dot(placement[i], placement[j]) - expected) <= kTolerance)) return false;
+    }
+  }
+  return Determinant(placement) > 0;
+}
+
 void FootBuildStepMatrix(FootstepSequence& seq, int step) {
   Footstep& footstep = seq[step];
   const Matrix3 tilt = footstep.placement * RotateZMatrix(-TurnOf(footstep.placement));

@@ -22,6 +22,11 @@ inline void FootUpdateStepMatrix(FootstepSequence& seq, int step) {
 void FootBuildStepMatrices(FootstepSequence& seq);
 inline void FootUpdateStepMatrices(FootstepSequence& seq) { FootBuildStepMatrices(seq); }
 
+/// Whether a placement's first three rows are a rotation, to within the rounding of many turns: the
+/// animator moves and turns footprints but never scales, shears or mirrors them, and the foot is
+/// tilted by this matrix as by a rotation. Not a number is none.
+[[nodiscard]] bool IsFootprintRotation(const Matrix3& placement);
+
 /// Takes a footstep's heading, in [-pi, pi], and its position from its placement matrix.
 void FootStepFromMatrix(FootstepSequence& seq, int step);
 

@@ -95,6 +95,23 @@ TEST_F(SceneFile, AMeshPointBeyondAScenesNumbersIsNeitherSavedNorRead) {
   EXPECT_EQ(loads(farBytes), IOResult::kError);
 }
 
+// A figure whose legs had gone to NaN was saved so, into a scene that no load would take.
+TEST_F(SceneFile, AFloatThatIsNotANumberFailsTheSave) {
+  constexpr ChunkId kSomeChunk = 1;
+  for (const float number : {NAN, INFINITY, -INFINITY}) {
+    ISave save;
+    EXPECT_EQ(save.WriteChunk(kSomeChunk, 0.5f, number, 7), IOResult::kError) << number;
+    EXPECT_EQ(ISave().Write(static_cast<double>(number)), IOResult::kError) << number;
+  }
+  ISave save;
+  ASSERT_EQ(save.WriteChunk(kSomeChunk, 0.5f, 3e38f, std::int32_t{-1}), IOResult::kOk);
+  ILoad load(save.Bytes());
+  float small = 0, large = 0;
+  std::int32_t count = 0;
+  ASSERT_EQ(load.OpenChunk(), IOResult::kOk);
+  EXPECT_EQ(load.Read(small, large, count), IOResult::kOk);
+}
+
 TEST_F(SceneFile, SaysWhyItCannotBeOpened) {
   EXPECT_THAT(LoadScene(scene, classes, path), Optional(HasSubstr("cannot be read")));
   ASSERT_EQ(SaveScene(scene, path), std::nullopt);

@@ -404,6 +404,40 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
   }
 }
 
+/// Three footsteps of the current version, the first two placed flat and the third by `rows`: the
+/// first three rows of its placement, which is moved to where the footstep is.
+std::string PlacedFootsteps(const std::string& rows) {
+  const std::string flat = " 1 0 0  0 1 0  0 0 1 ";
+  return "400 12 STEPS 3  0 0 -20 1 0" + flat + "0 20 0  0 0 20 1 0" + flat +
+         "0 -20 0  150 0 -20 1 0 " + rows +
+         " 150 20 0 SCORE RLEG 1 step0 0 30 1 LLEG 2 step0 0 10 0 step1 22 14 2 "
+         "SCALE 373 200 20 2.3 KEYFF 0 1 0 1 0 1 0 END";
+}
+
+// The foot is tilted by its footstep's placement as by a rotation. A placement with a number of
+// 2.5e10 in it put the legs, once fitted, at 3e10 and then at NaN; a scale, a mirror or a zero
+// placement is no rotation either, and the animator makes none of them.
+TEST(FootstepFile, WhosePlacementIsNoRotationIsRefused) {
+  for (const std::string rows : {"1 0 0  0 1 0  0 0 1", "0.96 0 -0.28  0 1 0  0.28 0 0.96"}) {
+    EXPECT_TRUE(Load(*NewFigure(), &FigureRecord::LoadFootstepFile, PlacedFootsteps(rows)));
+  }
+  std::string hostile = "400 100 STEPS 6";
+  for (int value = 0; value < 6 * 17; ++value) {
+    hostile += value == 4 * 17 + 1 ? " 1" : value == 4 * 17 + 5 + 2 * 3 + 1 ? " 24668065623" : " 0";
+  }
+  hostile +=
+      " SCORE 0 3 0 0 0 1 0 0 0 3 0 0 0 5 0 3 0 0 0 0 0 0 0 2 0 100 2880 4 SCALE 0 1 "
+      "207000000 0 END\n";
+  ASSERT_EQ(hostile.size(), 323);
+  for (const std::string& file :
+       {hostile, PlacedFootsteps("1 0 0  0 1 0  0 24668065623 1"),
+        PlacedFootsteps("0 0 0  0 0 0  0 0 0"), PlacedFootsteps("2 0 0  0 2 0  0 0 2"),
+        PlacedFootsteps("1 0 0  0 1 0  0 0 -1"), PlacedFootsteps("1 0 0  0.5 1 0  0 0 1")}) {
+    const auto figure = NewFigure();
+    EXPECT_FALSE(Load(*figure, &FigureRecord::LoadFootstepFile, file)) << file;
+  }
+}
+
 TEST(BadFiles, ThatAreForeignOrMissingCostNoMotion) {
   const auto figure = AnimatedFigure(kWalk, 4);
   EXPECT_FALSE(Load(*figure, &FigureRecord::LoadMotionFile, "Dear sir"));
