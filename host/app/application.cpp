@@ -1,6 +1,7 @@
 #include "host/app/application.h"
 
 #include <clocale>
+#include <csignal>
 #include <iostream>
 
 #include "host/app/dialogs/theme.h"
@@ -21,6 +22,9 @@ std::unique_ptr<QApplication> StartApplication() {
   static char* argv[]{name, nullptr};
   static int argc = 1;
   qInstallMessageHandler(PrintUnlessAboutDesktop);
+  // Past a limit on the size of files, a write fails and the save says so; the signal would end
+  // the program in the middle of it, and the open scene with it.
+  std::signal(SIGXFSZ, SIG_IGN);
   auto application = std::make_unique<QApplication>(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // Qt takes up the user's, and files must not follow it.
   QApplication::setApplicationName(name);

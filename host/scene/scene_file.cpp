@@ -36,6 +36,8 @@ FileError ReadSealed(Scene& scene, const ClassRegistry& classes, std::span<const
 }  // namespace
 
 FileError SaveScene(Scene& scene, const std::filesystem::path& path) {
+  if (const auto reason = ReasonNotToReplace(path))
+    return "Cannot save " + path.string() + ". " + *reason;
   ISave chunks;
   if (WriteSceneChunks(scene, chunks) != IOResult::kOk) {
     return "Cannot save " + path.string() + ". Something in the scene could not be stored.";

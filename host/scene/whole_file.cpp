@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 namespace vantor {
 namespace {
 
@@ -29,10 +31,24 @@ std::optional<std::vector<std::byte>> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
-bool WriteWholeFile(const fs::path& path, std::span<const std::byte> bytes) {
+std::optional<std::string> ReasonNotToReplace(const fs::path& path) {
   std::error_code error;
   const fs::file_status old = fs::status(path, error);
-  if (fs::exists(old) && !fs::is_regular_file(old)) return WriteDirectly(path, bytes);
+  if (!fs::exists(old)) return std::nullopt;
+  if (!fs::is_regular_file(old)) return "It is not a file but a folder, a device or a pipe.";
+  // Renaming over a file needs only the folder's permission, so a read-only file is looked at
+  // here. Its mode counts for everyone, an administrator too, who may write anything.
+  constexpr fs::perms kWritable =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((old.permissions() & kWritable) == fs::perms::none || access(path.c_str(), W_OK) != 0)
+    return "It is read-only.";
+  return std::nullopt;
+}
+
+bool WriteWholeFile(const fs::path& path, std::span<const std::byte> bytes) {
+  if (ReasonNotToReplace(path)) return false;
+  std::error_code error;
+  const fs::file_status old = fs::status(path, error);
 
   // Through a symbolic link, the file that it points to is replaced and not the link.
   const fs::path target = fs::weakly_canonical(path, error);

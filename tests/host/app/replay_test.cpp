@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "host/app/files/text_file.h"
 #include "host/app/window/main_window.h"
@@ -28,8 +30,10 @@ class ReplayTest : public WindowTest {
   std::string Read(const std::string& name) { return ReadTextFile(TempPath(name)); }
 
   /// The program itself: its exit status, and what it printed.
-  std::pair<int, std::string> RunProgram(const QStringList& arguments) {
+  std::pair<int, std::string> RunProgram(const QStringList& arguments,
+                                         const std::function<void()>& inChild = {}) {
     QProcess program;
+    if (inChild) program.setChildProcessModifier(inChild);
     program.setWorkingDirectory(TempPath("").c_str());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QCoreApplication::applicationDirPath() + "/vantor", arguments);
@@ -196,6 +200,36 @@ TEST_F(ReplayTest, TheProgramExitsWithTheOutcomeOfItsReplay) {
               testing::Pair(1, HasSubstr("replays/bad.txt:2: a dialog is waiting")));
   EXPECT_THAT(RunProgram({"--help"}), testing::Pair(0, HasSubstr("drag VIEW X Y Z X Y Z")));
   EXPECT_EQ(RunProgram({"--frobnicate"}).first, 2);
+}
+
+// Each of these saves was made over what was there: a read-only file, silently; a named pipe hung
+// the program until something read it; and a limit on the size of files ended the program in the
+// middle, leaving a partial temporary file.
+TEST_F(ReplayTest, ASaveThatMayNotReplaceItsTargetSaysWhyAndKeepsIt) {
+  WriteTempFile("mesh.obj", kMesh);
+  WriteTempFile("read-only.vantor", "old");
+  std::filesystem::permissions(TempPath("read-only.vantor"), std::filesystem::perms::owner_read);
+  ASSERT_EQ(mkfifo(TempPath("pipe.vantor").c_str(), S_IRUSR | S_IWUSR), 0);
+  WriteTempFile("limited.vantor", "old");
+  const auto smallFiles = [] {
+    constexpr rlim_t kFewBytes = 100;
+    const rlimit limit{kFewBytes, kFewBytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  for (const auto& [target, why, inChild] :
+       {std::tuple{"read-only.vantor", "It is read-only.", std::function<void()>()},
+        {"pipe.vantor", "It is not a file", {}},
+        {"limited.vantor", "Check that the folder can be written and has room.", smallFiles}}) {
+    WriteTempFile("save.txt", std::string("import mesh.obj Mesh\nsave ") + target + "\n");
+    EXPECT_THAT(RunProgram({"--batch", "--replay", "save.txt"}, inChild),
+                testing::Pair(1, HasSubstr(why)))
+        << target;
+  }
+  EXPECT_EQ(Read("read-only.vantor"), "old");
+  EXPECT_EQ(Read("limited.vantor"), "old");
+  for (const auto& entry : std::filesystem::directory_iterator(TempPath(""))) {
+    EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr(".new")));
+  }
 }
 
 }  // namespace
