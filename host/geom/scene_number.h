@@ -27,4 +27,11 @@ inline bool IsSceneNumber(const Matrix3& m) {
   return std::ranges::all_of(m.rows, [](const Point3& row) { return IsSceneNumber(row); });
 }
 
+/// Whether a transform and its inverse, which takes points back through it, both hold only a
+/// scene's numbers. A turn that is flattened along an axis has no such inverse: one of 1.2e-38
+/// sent a skin's points back into its object at infinity.
+inline bool IsInvertibleInScene(const Matrix3& m) {
+  return IsSceneNumber(m) && Determinant(m) != 0 && IsSceneNumber(Inverse(m));
+}
+
 }  // namespace vantor

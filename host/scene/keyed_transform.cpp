@@ -78,10 +78,11 @@ void KeyedTransform::ParentChanged(const Matrix3& oldParent, const Matrix3& newP
 }
 
 bool KeyedTransform::State::IsHeld() const {
-  // Even a short hierarchy of transforms with larger numbers leaves the floats, so no edit makes
-  // such a transform and no file brings one in.
-  const auto held = [](const auto& key) { return IsSceneNumber(key.second); };
-  return IsSceneNumber(toParent) && std::ranges::all_of(keys, held);
+  // Even a short hierarchy of transforms with larger numbers leaves the floats, and what follows a
+  // node goes back through its inverse, so no edit makes such a transform and no file brings one
+  // in.
+  const auto held = [](const auto& key) { return IsInvertibleInScene(key.second); };
+  return IsInvertibleInScene(toParent) && std::ranges::all_of(keys, held);
 }
 
 void KeyedTransform::Change(State state) {

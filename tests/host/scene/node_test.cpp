@@ -53,9 +53,19 @@ TEST_F(Nodes, ATransformNoSceneHoldsIsNeitherMadeNorRead) {
     ILoad load(save.Bytes());
     return KeyedTransform().Load(load);
   };
-  EXPECT_EQ(loads(placed), IOResult::kOk);
-  EXPECT_EQ(loads(sheared), IOResult::kError);
-  EXPECT_EQ(loads(TranslationMatrix({0, -1.1e12f, 0})), IOResult::kError);
+  // A node flattened along an axis: the skin on it took the inverse, and went to infinity.
+  const Matrix3 flattened({1, 0, 0}, {0, 1.1754944e-38f, 2.26e-41f}, {0, 0, 1});
+  node.SetNodeTM(0, flattened);
+  EXPECT_EQ(node.GetNodeTM(0), placed) << "a turn with no inverse is not made";
+
+  for (const Matrix3& key : {placed, ScaleMatrix({-1, 1e-3f, 1}), RotateXMatrix(2)}) {
+    EXPECT_EQ(loads(key), IOResult::kOk);
+  }
+  for (const Matrix3& key :
+       {sheared, TranslationMatrix({0, -1.1e12f, 0}), flattened,
+        Matrix3({1, 0, 0}, {0, 0, 0}, {0, 0, 1}), ScaleMatrix({1e-13f, 1, 1})}) {
+    EXPECT_EQ(loads(key), IOResult::kError);
+  }
 }
 
 TEST_F(Nodes, AnEditTurnsAboutTheCentreOrTheNodesOwnOrigin) {
