@@ -10,8 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantor::carnelle;
-  // As the string table has them.
-  static const SettingsWords words{"[CrossSectionEditor]", "Position", "Size", "ViewingAngle"};
+  // As the window takes them from the string table.
+  static const SettingsWords words =
+      SettingsWords::Cut("[CrossSectionEditor]", "Position", "Size", "ViewingAngle");
   const std::filesystem::path file = vantor::fuzz::FileOf({data, size}, ".ini");
   const EditorSettings read = EditorSettings::Read(file, words);
   if (!read.valid) return 0;

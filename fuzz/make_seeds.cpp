@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
 
   const auto walker = AnimatedFigure(kTurn, 6);
   const auto runner = AnimatedFigure(kRun, 5, {.tailLinks = 3, .legLinks = 4, .arms = false});
-  const vantor::carnelle::SettingsWords words{"[CrossSectionEditor]", "Position", "Size",
-                                              "ViewingAngle"};
+  const auto words = vantor::carnelle::SettingsWords::Cut("[CrossSectionEditor]", "Position",
+                                                          "Size", "ViewingAngle");
   const bool written = walker->SaveFigureFile(corpus / "fig" / "walker.fig") &&
                        runner->SaveFigureFile(corpus / "fig" / "runner.fig") &&
                        walker->SaveFootstepFile(corpus / "stp" / "walker.stp") &&

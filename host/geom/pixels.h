@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 namespace vantor {
 
@@ -21,8 +22,9 @@ struct Rect {
   int right = 0;
   int bottom = 0;
 
+  /// A far edge that would lie beyond the last int stops at it.
   static constexpr Rect Sized(int x, int y, int width, int height) {
-    return {x, y, x + width, y + height};
+    return {x, y, EdgeAfter(x, width), EdgeAfter(y, height)};
   }
   /// The smallest rectangle that holds both pixels.
   static constexpr Rect Spanning(IPoint2 a, IPoint2 b) {
@@ -45,6 +47,13 @@ struct Rect {
   }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
+
+ private:
+  static constexpr int EdgeAfter(int start, int length) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(start) + length,
+                                                  std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+  }
 };
 
 }  // namespace vantor

@@ -110,6 +110,15 @@ int WithinReach(int start, int length) {
 
 }  // namespace
 
+SettingsWords SettingsWords::Cut(std::string_view section, std::string_view position,
+                                 std::string_view size, std::string_view angle) {
+  constexpr std::size_t kMostWordLength = 15;
+  const auto cut = [](std::string_view word) {
+    return std::string(word.substr(0, kMostWordLength));
+  };
+  return {cut(section), cut(position), cut(size), cut(angle)};
+}
+
 EditorSettings EditorSettings::Read(const std::filesystem::path& file, const SettingsWords& words) {
   EditorSettings settings;
   std::ifstream in(file, std::ios::binary);

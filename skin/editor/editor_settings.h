@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vantor::carnelle {
 
@@ -19,6 +20,11 @@ struct SettingsWords {
   std::string position;  ///< 8 characters.
   std::string size;      ///< 4 characters.
   std::string angle;     ///< 12 characters.
+
+  /// The words as the editor takes them from the string table: each cut to the 15 characters
+  /// that a word has room for, so a longer section line is read and written cut short.
+  static SettingsWords Cut(std::string_view section, std::string_view position,
+                           std::string_view size, std::string_view angle);
 };
 
 struct EditorSettings {

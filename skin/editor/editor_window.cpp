@@ -30,10 +30,9 @@ std::filesystem::path SettingsPath() {
 
 /// The words of the settings file, each at most 15 characters as the file has always had them.
 SettingsWords Words() {
-  constexpr std::size_t kMostWordLength = 15;
-  const auto word = [](StringId id) { return LoadResString(id).substr(0, kMostWordLength); };
-  return {word(StringId::kIniSection), word(StringId::kIniPositionKey), word(StringId::kIniSizeKey),
-          word(StringId::kIniAngleKey)};
+  return SettingsWords::Cut(
+      LoadResString(StringId::kIniSection), LoadResString(StringId::kIniPositionKey),
+      LoadResString(StringId::kIniSizeKey), LoadResString(StringId::kIniAngleKey));
 }
 
 /// Ends the editor whose window is closing or closed; its procedures hear nothing more.

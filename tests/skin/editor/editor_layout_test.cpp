@@ -1,5 +1,6 @@
 #include "skin/editor/editor_layout.h"
 
+#include <climits>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,19 @@ TEST(EditorLayout, AWindowTooSmallForItsPanelsStillGetsViewsOfAPixel) {
         SectionGeometry::Of(layout.sectionView.Width(), layout.sectionView.Height());
     EXPECT_GE(view.unit, 1);
     EXPECT_GE(ProfileGeometry::Of(layout.profileView.Width(), layout.profileView.Height()).unit, 1);
+  }
+}
+
+// A profile put out of sight beside a section view of 1.9e9 pixels had its right edge past the
+// last int, and so left of its left one.
+TEST(EditorLayout, AWindowOfNearlyTheLargestSizeKeepsEveryEdgeInOrder) {
+  for (const auto& [width, height] :
+       {std::pair{2'000'000'000, 1'999'999'936}, {INT_MAX, INT_MAX}, {INT_MAX, 500}}) {
+    const EditorLayout layout = LayoutEditor(width, height);
+    for (const Rect& view : {layout.sectionView, layout.profileView, layout.sidePanel}) {
+      EXPECT_GE(view.right, view.left) << width << "x" << height;
+      EXPECT_GE(view.bottom, view.top) << width << "x" << height;
+    }
   }
 }
 
