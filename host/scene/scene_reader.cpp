@@ -20,10 +20,45 @@ bool IsTooDeep(const Node* node) {
   return depth > kDeepestHierarchy;
 }
 
-std::string MissingClassText(const std::string& name, Class_ID id) {
+/// A name that a person can read back: a damaged file may give none, or bytes of no text.
+bool IsReadableName(const std::string& name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= ' ' && c != '\x7f'; });
+}
+
+/// Why the scene cannot have the class `id` of kind `superClass`, in words a person can act on.
+std::string MissingClassText(const ClassRegistry& classes, SuperClassId superClass,
+                             const std::string& name, Class_ID id) {
+  const auto& loaded = classes.Classes();
+  const auto known = std::ranges::find_if(
+      loaded, [&](const ClassDesc* descriptor) { return descriptor->ClassIdent() == id; });
+  std::string shown = IsReadableName(name) ? name : "";
+  if (known != loaded.end() && !(*known)->DisplayClassName().empty())
+    shown = (*known)->DisplayClassName();
+  if (id == kNodeClassId) shown = "node";
+
   std::ostringstream text;
-  text << "It needs the class \"" << name << "\" (0x" << std::hex << id.a << ',' << id.b
-       << "), whose plug-in is not loaded.";
+  const auto what = [&] {
+    text << (shown.empty() ? "a class without a name" : "the class \"" + shown + '"') << " (0x"
+         << std::hex << id.a << ',' << id.b << ')';
+  };
+  if (known != loaded.end() && (*known)->SuperClass() == superClass) {
+    text << "It has ";
+    what();
+    text << ", which its plug-in could not make.";
+  } else if (known != loaded.end() || id == kNodeClassId) {
+    text << "It is damaged: it holds ";
+    what();
+    text << " as something of another kind.";
+  } else if (shown.empty()) {
+    text << "It is damaged: it needs ";
+    what();
+    text << ", which no plug-in that is loaded has.";
+  } else {
+    text << "It needs ";
+    what();
+    text << ", which no plug-in that is loaded has. Put the plug-in that has it in the plugins "
+            "folder beside the program, and open the scene again.";
+  }
   return text.str();
 }
 
@@ -95,7 +130,7 @@ class SceneReader {
       pins_.push_back(classes_.Create(superClass, id, true));
     }
     targets_.push_back(pins_.back().Get());
-    if (!targets_.back()) problem_ = MissingClassText(name, id);
+    if (!targets_.back()) problem_ = MissingClassText(classes_, superClass, name, id);
     return targets_.back() != nullptr;
   }
 

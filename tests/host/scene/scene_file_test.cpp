@@ -112,6 +112,45 @@ TEST_F(SceneFile, AFloatThatIsNotANumberFailsTheSave) {
   EXPECT_EQ(load.Read(small, large, count), IOResult::kOk);
 }
 
+/// `bytes` with the first run of `from` replaced by `to`, of the same length.
+std::vector<std::byte> Replaced(std::vector<std::byte> bytes,
+                                const std::vector<std::uint32_t>& from,
+                                const std::vector<std::uint32_t>& to) {
+  const auto found = std::ranges::search(bytes, std::as_bytes(std::span(from)));
+  EXPECT_FALSE(found.empty());
+  std::ranges::copy(std::as_bytes(std::span(to)), found.begin());
+  return bytes;
+}
+
+// A scene that named a class which could not be made said that it needed the class "" (0x1,0),
+// or that a plug-in that was loaded was not.
+TEST_F(SceneFile, SaysWhichClassItCannotHaveAndWhatToDo) {
+  constexpr std::uint32_t kModifierKind = 0x810, kHelperKind = 0x50, kNameLength = 4;
+  const std::uint32_t lift = 0x7003;
+  const std::vector<std::uint32_t> liftEntry{kModifierKind, lift, 0, kNameLength};
+  std::vector<std::byte> bytes = Saved();
+  const auto unnamed = [](std::vector<std::byte> named) {
+    const std::string_view word = "Lift";
+    const auto found = std::ranges::search(named, std::as_bytes(std::span(word)));
+    std::ranges::fill(found, std::byte{1});
+    return named;
+  };
+  const std::pair<std::vector<std::byte>, const char*> cases[] = {
+      {Replaced(bytes, liftEntry, {kHelperKind, lift, 0, kNameLength}),
+       "damaged: it holds the class \"Lift\" (0x7003,0) as something of another kind"},
+      {Replaced(bytes, liftEntry, {kHelperKind, 0x1, 0, kNameLength}),
+       "damaged: it holds the class \"node\" (0x1,0) as something of another kind"},
+      {Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength}),
+       "It needs the class \"Lift\" (0x7777,0), which no plug-in that is loaded has. Put the "
+       "plug-in that has it in the plugins folder"},
+      {unnamed(Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength})),
+       "damaged: it needs a class without a name (0x7777,0)"},
+  };
+  for (const auto& [damaged, why] : cases) {
+    EXPECT_THAT(ReadSceneChunks(scene, classes, damaged), Optional(HasSubstr(why)));
+  }
+}
+
 TEST_F(SceneFile, SaysWhyItCannotBeOpened) {
   EXPECT_THAT(LoadScene(scene, classes, path), Optional(HasSubstr("cannot be read")));
   ASSERT_EQ(SaveScene(scene, path), std::nullopt);
