@@ -53,13 +53,6 @@ Vec4 QuatSplineOf(const List& list, const SplineSpan& span, Field field,
                     span.controls[2]);
 }
 
-/// Squad through a quaternion.
-template <class List, class Field>
-Vec4 QuatSplineOf(const List& list, const SplineSpan& span, Field field) {
-  static const SquadControls kNoneKept;
-  return QuatSplineOf(list, span, field, kNoneKept);
-}
-
 /// Negates quaternions so that each lies in its predecessor's hemisphere, and the spline takes the
 /// short way between them.
 template <class List, class Field>
