@@ -57,8 +57,10 @@ struct Mat3 {
 /// The row `v` times `m`, on all four components: the translation counts w times.
 ///
 /// Each component is the sum over the rows of m, from row 0 to row 3, formed in double and rounded
-/// once: the products of two floats are exact in double, so this order of sums decides every bit.
-/// Written as whole rows scaled and added, it lets the compiler work on several columns at once.
+/// once; a product of two floats is exact in double, so this order of sums decides every bit. The
+/// four sums have the same shape, and the compiler works them out two columns at a time. A pose
+/// takes several hundred 4x4 products, so this is always inlined, in them and wherever a point is
+/// moved: a call would cost as much as the arithmetic.
 [[gnu::always_inline]] constexpr Vec4 operator*(const Vec4& v, const Mat4& m) {
   const auto column = [&](float Vec4::*component) {
     return double{v.x} * (m[0].*component) + double{v.y} * (m[1].*component) +
