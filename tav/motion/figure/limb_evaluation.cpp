@@ -98,7 +98,7 @@ void EvaluateArm(FigureRecord& figure, int side, TimeValue time) {
   LimbRecord& arm = figure.arm[side];
   LimbEvalEndLock(arm, time);
   LimbEvaluate(figure, arm, false, time, side, 0, 0, 1);
-  LimbUpdateTransforms(arm, figure.bodyMatrix);
+  LimbUpdateFrames(arm, figure.bodyMatrix);
   EvaluateEnd(arm, arm.lastLinkWorld);
 }
 

@@ -52,6 +52,36 @@ void UpdateDigit(DigitChain& digit, const Mat4& endWorld, const DigitPose& pose)
   for (DigitLink& link : digit.Links()) link.world = Geometry(link.scale, link.world);
 }
 
+void HangEnd(LimbRecord& limb, const Mat4& parent, const Vec4& endPoint) {
+  LimbEnd& end = limb.end;
+  end.parentFrame = parent;
+  end.parentFrame.SetOrigin(endPoint);
+  end.relativeFrame = QuatMatrix(limb.curpos.pose.relativeEndQuat);
+  end.endWorld = end.relativeFrame * end.parentFrame;
+}
+
+void UpdateEndGeometry(LimbRecord& limb) {
+  LimbEnd& end = limb.end;
+  end.displayFrame = Geometry(end.endScale, end.endWorld);
+  for (int i = 0; i < end.digitCount; ++i)
+    UpdateDigit(end.digits[i], end.endWorld, limb.curpos.pose.digits[i]);
+}
+
+/// The links and the end in figure space; with `drawn`, also the matrices that show them, and the
+/// digits.
+void UpdateLimb(LimbRecord& limb, const Mat4& bodyMatrix, bool drawn) {
+  for (int i = 0; i < (LimbIsFourLink(limb) ? 3 : 2); ++i) {
+    LimbLink& link = limb.links[i];
+    LimbLinkFrame(limb, i);
+    limb.lastLinkWorld = link.frame * limb.base;
+    if (drawn) LimbLinkSetWorld(link, Geometry(link.scale, limb.lastLinkWorld));
+  }
+  Vec4 endJoint;
+  LimbEndJointInFigure(limb, endJoint);
+  HangEnd(limb, LimbIsLeg(limb) ? bodyMatrix : limb.lastLinkWorld, endJoint);
+  if (drawn) UpdateEndGeometry(limb);
+}
+
 }  // namespace
 
 const Mat4& FigureToHostTurn() {
@@ -106,26 +136,16 @@ void AniUpdateFootstepsMatrix(FigureRecord& figure, TimeValue time) {
 }
 
 void LimbUpdateTransforms(LimbRecord& limb, const Mat4& bodyMatrix) {
-  for (int i = 0; i < (LimbIsFourLink(limb) ? 3 : 2); ++i) {
-    LimbLink& link = limb.links[i];
-    LimbLinkFrame(limb, i);
-    limb.lastLinkWorld = link.frame * limb.base;
-    LimbLinkSetWorld(link, Geometry(link.scale, limb.lastLinkWorld));
-  }
-  Vec4 endJoint;
-  LimbEndJointInFigure(limb, endJoint);
-  LimbEndUpdateTransforms(limb, LimbIsLeg(limb) ? bodyMatrix : limb.lastLinkWorld, endJoint);
+  UpdateLimb(limb, bodyMatrix, /*drawn=*/true);
+}
+
+void LimbUpdateFrames(LimbRecord& limb, const Mat4& bodyMatrix) {
+  UpdateLimb(limb, bodyMatrix, /*drawn=*/false);
 }
 
 void LimbEndUpdateTransforms(LimbRecord& limb, const Mat4& parent, const Vec4& endPoint) {
-  LimbEnd& end = limb.end;
-  const LimbPose& pose = limb.curpos.pose;
-  end.parentFrame = parent;
-  end.parentFrame.SetOrigin(endPoint);
-  end.relativeFrame = QuatMatrix(pose.relativeEndQuat);
-  end.endWorld = end.relativeFrame * end.parentFrame;
-  end.displayFrame = Geometry(end.endScale, end.endWorld);
-  for (int i = 0; i < end.digitCount; ++i) UpdateDigit(end.digits[i], end.endWorld, pose.digits[i]);
+  HangEnd(limb, parent, endPoint);
+  UpdateEndGeometry(limb);
 }
 
 void ChainUpdateGeometry(ChainRecord& chain, bool absolute) {

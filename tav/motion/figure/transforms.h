@@ -26,6 +26,11 @@ void AniUpdateFootstepsMatrix(FigureRecord& figure, TimeValue time);
 /// The links, end and digits of one limb, from its joints and its `base`.
 void LimbUpdateTransforms(LimbRecord& limb, const Mat4& bodyMatrix);
 
+/// The same in figure space alone: the links' frames, `lastLinkWorld` and the end's frames, but
+/// not the matrices that show them, nor the digits. Enough to hang a hand from its forearm while a
+/// pose is worked out; `FigureRecord::UpdateTransforms` then makes the rest.
+void LimbUpdateFrames(LimbRecord& limb, const Mat4& bodyMatrix);
+
 /// A hand or foot and its digits, hung from `parent` at `endPoint` in figure space.
 void LimbEndUpdateTransforms(LimbRecord& limb, const Mat4& parent, const Vec4& endPoint);
 

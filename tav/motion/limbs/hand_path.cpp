@@ -24,6 +24,7 @@ struct Controls {
   const LimbKey& to;
   const LimbKey& after;
   float fraction;
+  int fromIndex, toIndex;
 
   /// Splines the number that `pick` takes from a pose.
   float Number(auto pick) const {
@@ -31,20 +32,25 @@ struct Controls {
                       fraction);
   }
 
-  /// Splines the rotation that `pick` takes from a pose.
-  Vec4 Rotation(auto pick) const {
-    return QuatSpline(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose),
-                      fraction);
+  /// Splines the rotation that `pick` takes from a pose, with its control points kept in `kept`.
+  Vec4 Rotation(auto pick, const SquadControls& kept) const {
+    return QuatSpline(pick(before.pose), pick(from.pose), pick(to.pose), pick(after.pose), fraction,
+                      kept, fromIndex, toIndex);
+  }
+
+  /// The same for q1 to q2, with the neighbours q0 and q3 chosen by the caller.
+  Vec4 Rotation(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3,
+                const SquadControls& kept) const {
+    return QuatSpline(q0, q1, q2, q3, fraction, kept, fromIndex, toIndex);
   }
 };
 
 // A key without weight holds this quaternion in no particular space, so it must not bend the curve.
-Vec4 SplineEndQuat(const Controls& keys) {
+Vec4 SplineEndQuat(const Controls& keys, const SquadControls& kept) {
   const Vec4& from = keys.from.pose.endQuat;
   const Vec4& to = keys.to.pose.endQuat;
-  if (keys.before.weight > 0)
-    return QuatSpline(keys.before.pose.endQuat, from, to, to, keys.fraction);
-  return QuatSpline(from, from, to, from, keys.fraction);
+  if (keys.before.weight > 0) return keys.Rotation(keys.before.pose.endQuat, from, to, to, kept);
+  return keys.Rotation(from, from, to, from, kept);
 }
 
 // A spline would make a flat foot rock, and a swing key's pitch is not that of a foot on the
@@ -58,8 +64,8 @@ bool RollsOnTheGround(const Controls& keys) {
          std::ranges::count(states, FootState::kTrans) == 0;
 }
 
-void SplineDigit(const Controls& keys, int digit, DigitPose& out) {
-  out.quat = keys.Rotation([&](const LimbPose& pose) { return pose.digits[digit].quat; });
+void SplineDigit(const Controls& keys, int digit, const SquadControls& kept, DigitPose& out) {
+  out.quat = keys.Rotation([&](const LimbPose& pose) { return pose.digits[digit].quat; }, kept);
   for (int joint = 0; joint + 1 < kMaxDigitLinks; ++joint) {
     out.joints[joint] =
         keys.Number([&](const LimbPose& pose) { return pose.digits[digit].joints[joint]; });
@@ -72,18 +78,24 @@ bool HandPathSpline(const LimbPath& path, float u, LimbKey& out) {
   const auto span = FindSplineSpan(u, path.Count(), "HandPathSpline");
   if (!span) return false;
   const auto [before, from, to, after] = span->controls;
-  const Controls keys{path.keys[before], path.keys[from], path.keys[to], path.keys[after],
-                      span->fraction};
+  const Controls keys{path.keys[before],
+                      path.keys[from],
+                      path.keys[to],
+                      path.keys[after],
+                      span->fraction,
+                      from,
+                      to};
+  const LimbSquads& squads = path.squads;
 
   out.pose.relativeEndQuat =
-      keys.Rotation([](const LimbPose& pose) { return pose.relativeEndQuat; });
-  out.pose.endQuat = SplineEndQuat(keys);
+      keys.Rotation([](const LimbPose& pose) { return pose.relativeEndQuat; }, squads.relativeEnd);
+  out.pose.endQuat = SplineEndQuat(keys, squads.end);
   if (RollsOnTheGround(keys)) {
     out.pose.endAngles[kEndPitch] =
         keys.Number([](const LimbPose& pose) { return pose.endAngles[kEndPitch]; });
   }
   for (int digit = 0; digit < path.digits; ++digit)
-    SplineDigit(keys, digit, out.pose.digits[digit]);
+    SplineDigit(keys, digit, squads.digits[digit], out.pose.digits[digit]);
   return true;
 }
 
@@ -116,6 +128,9 @@ void LimbPathFixQuatSigns(LimbPath& path) {
       quat_align(previous.digits[digit].quat, pose.digits[digit].quat);
     }
   }
+  LimbSquads& squads = path.squads;
+  for (SquadControls* kept : {&squads.relativeEnd, &squads.end}) kept->Resize(path.Count());
+  for (int digit = 0; digit < path.digits; ++digit) squads.digits[digit].Resize(path.Count());
 }
 
 }  // namespace vantor::tav

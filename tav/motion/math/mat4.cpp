@@ -29,8 +29,6 @@ Matrix TransposedSquare(const Matrix& m) {
 
 }  // namespace
 
-Mat4 operator*(const Mat4& a, const Mat4& b) { return {a[0] * b, a[1] * b, a[2] * b, a[3] * b}; }
-
 Vec4 operator*(const Vec4& v, const Mat3& m) {
   const auto column = [&](int j) { return Vec4{m[0][j], m[1][j], m[2][j]}; };
   return {Dot3(v, column(0)), Dot3(v, column(1)), Dot3(v, column(2)), v.w};

@@ -54,16 +54,26 @@ struct Mat3 {
   constexpr bool operator==(const Mat3&) const = default;
 };
 
-/// a, then b: the full 4x4 product.
-Mat4 operator*(const Mat4& a, const Mat4& b);
-inline Mat4& operator*=(Mat4& a, const Mat4& b) { return a = a * b; }
-
 /// The row `v` times `m`, on all four components: the translation counts w times.
-constexpr Vec4 operator*(const Vec4& v, const Mat4& m) {
-  const auto column = [&](int j) { return Vec4{m[0][j], m[1][j], m[2][j], m[3][j]}; };
-  return {Vec4Dot(v, column(0)), Vec4Dot(v, column(1)), Vec4Dot(v, column(2)),
-          Vec4Dot(v, column(3))};
+///
+/// Each component is the sum over the rows of m, from row 0 to row 3, formed in double and rounded
+/// once; a product of two floats is exact in double, so this order of sums decides every bit. The
+/// four sums have the same shape, and the compiler works them out two columns at a time. A pose
+/// takes several hundred 4x4 products, so this is always inlined, in them and wherever a point is
+/// moved: a call would cost as much as the arithmetic.
+[[gnu::always_inline]] constexpr Vec4 operator*(const Vec4& v, const Mat4& m) {
+  const auto column = [&](float Vec4::*component) {
+    return double{v.x} * (m[0].*component) + double{v.y} * (m[1].*component) +
+           double{v.z} * (m[2].*component) + double{v.w} * (m[3].*component);
+  };
+  return RoundedVec4(column(&Vec4::x), column(&Vec4::y), column(&Vec4::z), column(&Vec4::w));
 }
+
+/// a, then b: the full 4x4 product, a row of a at a time.
+constexpr Mat4 operator*(const Mat4& a, const Mat4& b) {
+  return {a[0] * b, a[1] * b, a[2] * b, a[3] * b};
+}
+constexpr Mat4& operator*=(Mat4& a, const Mat4& b) { return a = a * b; }
 
 /// The x, y and z of `v` times `m`; w is kept.
 Vec4 operator*(const Vec4& v, const Mat3& m);

@@ -16,8 +16,14 @@ Vec4 CatmullRom(const Vec4& k0, const Vec4& k1, const Vec4& k2, const Vec4& k3, 
 }
 
 Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f) {
+  static const SquadControls kNoneKept;
+  return QuatSpline(q0, q1, q2, q3, f, kNoneKept, -1, -1);
+}
+
+Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f,
+                const SquadControls& kept, int from, int to) {
   if (q1 == q2) return q1;  // A held pose must not wobble toward its neighbours.
-  return Squad(q1, SquadControl(q1, q2, q0), SquadControl(q2, q3, q1), q2, f);
+  return Squad(q1, kept.Control(from, q1, q2, q0), kept.Control(to, q2, q3, q1), q2, f);
 }
 
 bool quat_spline(std::span<const Vec4> keys, int count, float u, Vec4& out) {

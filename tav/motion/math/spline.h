@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tav/motion/math/mat4.h"
+#include "tav/motion/math/squad_controls.h"
 #include "tav/motion/math/vec4.h"
 
 namespace vantor::tav {
@@ -32,6 +33,10 @@ Vec4 CatmullRom(const Vec4& k0, const Vec4& k1, const Vec4& k2, const Vec4& k3, 
 /// The squad from q1 (f = 0) to q2 (f = 1); exactly q1 if the two are equal. The four must already
 /// be sign-continuous.
 Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f);
+
+/// The same, with the control points of q1 and q2 kept in `kept` as those of keys `from` and `to`.
+Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f,
+                const SquadControls& kept, int from, int to);
 
 /// `QuatSpline` at `u` over the first `count` keys. False, with `out` unwritten, unless the span
 /// has a key before it and a key after it.

@@ -59,7 +59,7 @@ void BodyRotKeyQuatToRot(BodyRotKey& key) {
 bool BodyRotPathQuatSpline(const BodyRotPath& path, float u, Vec4& out) {
   const auto span = FindSplineSpan(u, path.Count(), "BodyRotPathQuatSpline");
   if (!span) return false;
-  out = QuatSplineOf(path, *span, &BodyRotKey::quat);
+  out = QuatSplineOf(path, *span, &BodyRotKey::quat, path.squads);
   return true;
 }
 
@@ -93,7 +93,10 @@ void UnwrapBodyRotYaw(BodyRotPath& path) {
   }
 }
 
-void FixBodyRotQuatSigns(BodyRotPath& path) { FixQuatSigns(path, &BodyRotKey::quat); }
+void FixBodyRotQuatSigns(BodyRotPath& path) {
+  FixQuatSigns(path, &BodyRotKey::quat);
+  path.squads.Resize(path.Count());
+}
 
 void ReplaceBodyRotKeepYaw(BodyRotPath& path, const BodyRotPath& other, TimeValue a, TimeValue b) {
   const BodyRotPath old = path;

@@ -6,6 +6,7 @@
 
 #include "host/geom/interval.h"
 #include "tav/motion/math/mat4.h"
+#include "tav/motion/math/squad_controls.h"
 #include "tav/motion/math/vec4.h"
 #include "tav/motion/tracks/foot_state.h"
 #include "tav/motion/tracks/key_list.h"
@@ -25,7 +26,9 @@ struct BodyRotKey {
 /// Copies all but `freeform`.
 void CopyBodyRotKey(BodyRotKey& dst, const BodyRotKey& src);
 
-using BodyRotPath = KeyList<BodyRotKey, CopyBodyRotKey>;
+struct BodyRotPath : KeyList<BodyRotKey, CopyBodyRotKey> {
+  SquadControls squads;  ///< Of the quaternions, kept between evaluations.
+};
 
 inline constexpr auto& InsertBodyRotKey = InsertKey<BodyRotPath>;
 inline constexpr auto& DeleteBodyRotKey = DeleteKey<BodyRotPath>;

@@ -7,10 +7,10 @@
 namespace vantor::tav {
 namespace {
 
-// The number of leading points whose frame passes `test`. The halving step has no branch to
-// mispredict, which matters in the dozen searches of every evaluated pose.
+// The halving step has no branch to mispredict, which matters in the dozen searches of every
+// evaluated pose.
 template <class Test>
-int CountLeading(const TimingGraph& graph, Test test) {
+int CountByHalves(const TimingGraph& graph, Test test) {
   if (graph.Empty()) return 0;
   int first = 0;
   for (int length = graph.Count(); length > 1;) {
@@ -19,6 +19,23 @@ int CountLeading(const TimingGraph& graph, Test test) {
     length -= half;
   }
   return test(graph.Frame(first)) ? first + 1 : first;
+}
+
+// The number of leading points whose frame passes `test`, which holds for a first part of them.
+//
+// A pose asks the same graph about the same time several times, and a long track's points lie
+// far apart in memory; so the count that the last search found is tried first. For points in time
+// order it is the answer exactly when the point before it passes and the point at it does not.
+template <class Test>
+int CountLeading(const TimingGraph& graph, Test test) {
+  const int hint = graph.SearchHint();
+  if (hint <= graph.Count() && (hint == 0 || test(graph.Frame(hint - 1))) &&
+      (hint == graph.Count() || !test(graph.Frame(hint)))) {
+    return hint;
+  }
+  const int count = CountByHalves(graph, test);
+  graph.SetSearchHint(count);
+  return count;
 }
 
 void WidenSpan(const TimingGraph& graph, TimeValue a, TimeValue b, int keys, TimeValue& from,

@@ -10,13 +10,16 @@ void HeadPathEval(const HeadPath& path, HeadPathKey& out, float u, int neckValue
   const auto span = ClampedSplineSpan(u, path.Count());
   if (!span) return;
   assert1(u < static_cast<float>(path.Count()));
-  out.quat = QuatSplineOf(path, *span, &HeadPathKey::quat);
+  out.quat = QuatSplineOf(path, *span, &HeadPathKey::quat, path.squads);
   for (int i = 0; i < neckValues; ++i) {
     out.neck[i] = SplineOf(path, *span, [i](const HeadPathKey& key) { return key.neck[i]; });
   }
 }
 
-void HeadPathFixQuatSigns(HeadPath& path) { FixQuatSigns(path, &HeadPathKey::quat); }
+void HeadPathFixQuatSigns(HeadPath& path) {
+  FixQuatSigns(path, &HeadPathKey::quat);
+  path.squads.Resize(path.Count());
+}
 
 void HeadPathRotateEuler(Vec4& quat, float aboutY, float aboutZ, float aboutX) {
   quat_rotate_euler(quat, {0, aboutY, 0});

@@ -1,6 +1,7 @@
 // The one track that the head and the neck share: a key of either holds both.
 #pragma once
 
+#include "tav/motion/math/squad_controls.h"
 #include "tav/motion/math/vec4.h"
 #include "tav/motion/tracks/chain_path.h"
 #include "tav/motion/tracks/key_list.h"
@@ -16,7 +17,9 @@ struct HeadPathKey {
 
 inline void CopyHeadPathKey(HeadPathKey& dst, const HeadPathKey& src) { dst = src; }
 
-using HeadPath = KeyList<HeadPathKey, CopyHeadPathKey>;
+struct HeadPath : KeyList<HeadPathKey, CopyHeadPathKey> {
+  SquadControls squads;  ///< Of the head's quaternions, kept between evaluations.
+};
 
 inline constexpr auto& InsertHeadPathKey = InsertKey<HeadPath>;
 inline constexpr auto& DeleteHeadPathKey = DeleteKey<HeadPath>;

@@ -42,13 +42,15 @@ float HoldingSplineOf(const List& list, const SplineSpan& span, Field field) {
   return from == to ? from : SplineOf(list, span, field);
 }
 
-/// Squad through a quaternion.
+/// Squad through a quaternion, with the control points kept in `kept`.
 template <class List, class Field>
-Vec4 QuatSplineOf(const List& list, const SplineSpan& span, Field field) {
+Vec4 QuatSplineOf(const List& list, const SplineSpan& span, Field field,
+                  const SquadControls& kept) {
   const auto at = [&](int control) {
     return std::invoke(field, list.keys[span.controls[control]]);
   };
-  return QuatSpline(at(0), at(1), at(2), at(3), span.fraction);
+  return QuatSpline(at(0), at(1), at(2), at(3), span.fraction, kept, span.controls[1],
+                    span.controls[2]);
 }
 
 /// Negates quaternions so that each lies in its predecessor's hemisphere, and the spline takes the

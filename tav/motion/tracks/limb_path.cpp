@@ -83,7 +83,7 @@ bool LimbPathSplineJnts(const LimbPath& path, float u, std::array<float, kMaxLim
   for (int j = 0; j < (fourLink ? kMaxLimbJoints : 1); ++j) {
     values[j] = SplineOf(path, *span, [j](const LimbKey& key) { return key.jnt[j]; });
   }
-  quat = QuatSplineOf(path, *span, &LimbKey::upperQuat);
+  quat = QuatSplineOf(path, *span, &LimbKey::upperQuat, path.squads.upper);
   weight = mth_ease_float(path.keys[span->controls[1]].weight, path.keys[span->controls[2]].weight,
                           span->fraction);
   return true;
@@ -97,7 +97,10 @@ void LimbPathSplineScalars(const LimbPath& path, float u, std::array<float, 2>& 
   }
 }
 
-void FixLimbPathQuatSigns(LimbPath& path) { FixQuatSigns(path, &LimbKey::upperQuat); }
+void FixLimbPathQuatSigns(LimbPath& path) {
+  FixQuatSigns(path, &LimbKey::upperQuat);
+  path.squads.upper.Resize(path.Count());
+}
 
 void MarkLimbPathLocks(LimbPath& path) {
   for (int i = 0; i < path.Count(); ++i) {

@@ -7,14 +7,22 @@
 #include <array>
 
 #include "host/geom/interval.h"
+#include "tav/motion/math/squad_controls.h"
 #include "tav/motion/math/vec4.h"
 #include "tav/motion/tracks/key_list.h"
 #include "tav/motion/tracks/limb_key.h"
 
 namespace vantor::tav {
 
+/// The control points of a limb track's rotations, kept between evaluations.
+struct LimbSquads {
+  SquadControls upper, relativeEnd, end;
+  std::array<SquadControls, kMaxDigits> digits;
+};
+
 struct LimbPath : KeyList<LimbKey, CopyLimbKey> {
   int digits = 0;  ///< How many of each key's digits the limb has. No list operation copies it.
+  LimbSquads squads;
 };
 
 using LimbPoseList = KeyList<LimbPose, CopyLimbPose>;

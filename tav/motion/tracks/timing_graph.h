@@ -73,6 +73,11 @@ class TimingGraph {
   /// renumbering would have put there is not worked out first.
   std::vector<GraphPoint>& RewritePoints();
 
+  /// What the last search by time found, for the next one to try first (graph_search.cpp). Only a
+  /// guess, checked against the frames, so no change of the points needs to touch it.
+  int SearchHint() const { return searchHint_; }
+  void SetSearchHint(int count) const { searchHint_ = count; }
+
  private:
   friend void InitTimingGraph(TimingGraph&);
   friend void RenumberGraph(TimingGraph&);
@@ -82,6 +87,7 @@ class TimingGraph {
 
   std::vector<GraphPoint> points_;
   bool renumbered_ = false;  // The stored u and handles are out of date; the frames decide them.
+  mutable int searchHint_ = 0;
 };
 
 // --- Points. Indices are not checked unless a declaration says so. ---

@@ -101,6 +101,38 @@ TEST_F(RandomTracks, GiveEachKeyAtItsTime) {
   }
 }
 
+// The tracks keep their squad control points between evaluations. A key written in place, with
+// nothing told, must still turn its spans as on a track that was never evaluated.
+TEST_F(RandomTracks, RotationsFollowKeysWrittenInPlace) {
+  const auto turns = [](const LimbPath& limb, const BodyRotPath& turning, const HeadPath& head) {
+    std::vector<Vec4> quats;
+    for (float u = 1; u < 4; u += 0.125f) {
+      std::array<float, kMaxLimbJoints> joints;
+      float weight = 0;
+      LimbPathSplineJnts(limb, u, joints, quats.emplace_back(), weight, false);
+      BodyRotPathQuatSpline(turning, u, quats.emplace_back());
+      HeadPathKey look;
+      HeadPathEval(head, look, u, 0);
+      quats.push_back(look.quat);
+    }
+    return quats;
+  };
+  const std::vector<Vec4> before = turns(limb, turning, head);
+  limb.keys[2].upperQuat = limb.keys[4].upperQuat;
+  turning.keys[2].quat = turning.keys[4].quat;
+  head.keys[2].quat = head.keys[4].quat;
+
+  LimbPath freshLimb;
+  CopyLimbPath(freshLimb, limb);
+  BodyRotPath freshTurning;
+  CopyBodyRotPath(freshTurning, turning);
+  HeadPath freshHead;
+  CopyHeadPath(freshHead, head);
+  const std::vector<Vec4> after = turns(limb, turning, head);
+  EXPECT_EQ(after, turns(freshLimb, freshTurning, freshHead));
+  EXPECT_NE(after, before);
+}
+
 TEST_F(RandomTracks, TurnTheShortWayAtUnitLength) {
   HeadPathKey previous = head.keys[0], look;
   constexpr int kStepsPerKey = 20;

@@ -66,6 +66,22 @@ TEST(TimingGraph, SearchesAnswerOnBetweenAndBeyondKeys) {
   EXPECT_EQ(GraphKeyIndexAtFrame({}, 0), -1);
 }
 
+// A search first tries where the last one ended, which must not outlive a change of the points.
+TEST(TimingGraph, SearchesFollowEveryChangeOfThePoints) {
+  TimingGraph graph = GraphAt({100, 200, 300});
+  EXPECT_EQ(GraphKeyIndexAtFrame(graph, 250), 1);
+  InsertGraphPoint(graph, 1, 150);
+  EXPECT_EQ(GraphKeyIndexAtFrame(graph, 250), 2);
+  graph.EditPoints()[2].frame = 260;
+  EXPECT_EQ(GraphKeyIndexAtFrame(graph, 250), 1);
+  DeleteGraphPoint(graph, 0);
+  EXPECT_EQ(GraphKeyIndexAtFrame(graph, 250), 0);
+  EXPECT_EQ(GraphCountBefore(graph, 260), 1);
+  EXPECT_EQ(GraphCountUpTo(graph, 260), 2);
+  InitTimingGraph(graph);
+  EXPECT_EQ(GraphKeyIndexAtFrame(graph, 250), -1);
+}
+
 TEST(TimingGraph, SpansWidenByWholeKeysAndStopAtTheEnds) {
   const TimingGraph graph = GraphAt({0, 100, 200, 300, 400});
   IntPair span;
