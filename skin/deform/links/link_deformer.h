@@ -37,6 +37,8 @@ class LinkDeformer {
  private:
   float Radius(const VertexAttachment& attachment) const;
   Point3 Spoke(const VertexAttachment& attachment, float radius) const;
+  BasicDeformation Basic(const VertexAttachment& attachment, const CurveSample<Point3>& onCurve,
+                         const Point3& along) const;
   Point3 PressOntoPlanes(Point3 point, float u) const;
 
   const Link& link_;

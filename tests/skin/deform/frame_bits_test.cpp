@@ -11,7 +11,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_scheduler_observer.h>
 
+#include "skin/deform/attach/point_sharing.h"
 #include "skin/deform/math/quaternion.h"
 #include "tests/skin/deform/skin_rig.h"
 
@@ -181,6 +185,48 @@ TEST(FrameBits, PointsOfABentTwistedBulgingMuscledSkinAreTheStoredOnes) {
   const std::vector<std::uint32_t> bits = Bits(pinned.Frames());
   ASSERT_EQ(bits.size(), stored.size()) << "the stored frames are missing or of another skin";
   EXPECT_TRUE(bits == stored) << Differences(bits, stored);
+}
+
+/// Counts the library's threads, other than the caller, that take work in one arena.
+class Helpers : public oneapi::tbb::task_scheduler_observer {
+ public:
+  explicit Helpers(oneapi::tbb::task_arena& arena) : task_scheduler_observer(arena) {
+    observe(true);
+  }
+  ~Helpers() override { observe(false); }
+  void on_scheduler_entry(bool worker) override { count += worker; }
+
+  std::atomic<int> count = 0;
+};
+
+constexpr int kManyRings = 80;
+
+TEST(FrameBits, FrameSharedAmongThreadsIsTheFrameOnOneThread) {
+  PinnedSkin shared(kManyRings);
+  ASSERT_TRUE(WorthSharing(shared.set->attachments.size()));
+  PinnedSkin alone(kManyRings);
+  std::vector<std::uint32_t> oneThread;
+  {
+    const oneapi::tbb::global_control limit(oneapi::tbb::global_control::max_allowed_parallelism,
+                                            1);
+    oneThread = Bits(alone.Frames());
+  }
+  const std::vector<std::uint32_t> allThreads = Bits(shared.Frames());
+  EXPECT_TRUE(allThreads == oneThread) << Differences(allThreads, oneThread);
+}
+
+TEST(FrameBits, OnlyALargeSkinIsSharedAmongThreads) {
+  PinnedSkin small(5);
+  ASSERT_FALSE(WorthSharing(small.set->attachments.size()));
+  PinnedSkin large(kManyRings);
+  oneapi::tbb::task_arena arena;
+  arena.initialize();
+  Helpers helpers(arena);
+  arena.execute([&] { small.Frames(); });
+  EXPECT_EQ(helpers.count, 0);
+  if (arena.max_concurrency() < 2) GTEST_SKIP() << "a machine of one core has no other threads";
+  arena.execute([&] { large.Frames(); });
+  EXPECT_GT(helpers.count, 0);
 }
 
 }  // namespace
