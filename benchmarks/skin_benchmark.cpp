@@ -5,9 +5,7 @@
 // SkinParallel, the same frame on all the machine's cores (at most 8), at most 1.5 times; the first
 // Attach at most 500 times.
 
-#include <algorithm>
 #include <random>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <oneapi/tbb/global_control.h>
@@ -96,15 +94,11 @@ void SkinFrame(benchmark::State& state, int threads) {
   state.counters["threads"] = threads;
 }
 
-constexpr int kMostThreads = 8;
-const int kCores =
-    std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
-
 BENCHMARK_CAPTURE(SkinFrame, one_thread, 1)
     ->Name("Skin")
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SkinFrame, all_cores, kCores)
+BENCHMARK_CAPTURE(SkinFrame, all_cores, SharingThreads())
     ->Name("SkinParallel")
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);

@@ -26,22 +26,26 @@ void AddToLinkSums(const std::vector<VertexAttachment>& attachments, musc& tree,
   }
 }
 
-/// One deformer for each changed link that holds flexible points, all made before any point is.
+/// One deformer for each changed link with a bone that holds flexible points, all made before any
+/// point is. A large skin is taken to have points on every link, rather than looked through.
 std::vector<std::optional<LinkDeformer>> MakeDeformers(
     const std::vector<VertexAttachment>& attachments, const BitArray& changedLinks,
     const musc& tree, DeformFlags flags, bool shared) {
   const auto count = static_cast<std::size_t>(changedLinks.Size());
   std::vector<std::optional<LinkDeformer>> deformers(count);
   if (!flags.Has(DeformStage::kLinks)) return deformers;
-  std::vector<bool> needed(count);
-  for (const VertexAttachment& attachment : attachments) {
+  std::vector<bool> needed(count, shared);
+  for (const VertexAttachment& attachment :
+       shared ? std::span<const VertexAttachment>() : std::span(attachments)) {
     if (attachment.IsFlexible() && changedLinks[attachment.linkIndex]) {
       needed[attachment.linkIndex] = true;
     }
   }
   ForEachRange(count, 1, shared, [&](std::size_t begin, std::size_t end) {
     for (std::size_t index = std::max<std::size_t>(begin, 1); index < end; ++index) {
-      const Link* link = needed[index] ? tree.table.Get(static_cast<int>(index)) : nullptr;
+      const Link* link = needed[index] && changedLinks[static_cast<int>(index)]
+                             ? tree.table.Get(static_cast<int>(index))
+                             : nullptr;
       if (link && link->parent) deformers[index].emplace(*link, flags).PrepareForManyPoints();
     }
   });
