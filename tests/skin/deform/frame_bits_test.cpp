@@ -1,5 +1,6 @@
-// The points of a frame, to the bit: against those stored from an earlier build, and those of the
-// frame shared among threads against the frame on one thread.
+// The points of a frame, to the bit: against those stored from an earlier build (sines, cosines and
+// arc cosines are the platform's, Debian 12's), and those of the frame shared among threads
+// against the frame on one thread.
 //
 // The skin bends, twists, bulges in two groups of rings, scales and stretches, and has muscles, one
 // of which reaches down the chain to the next; some points are rigid. Its attachments are given
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <oneapi/tbb/global_control.h>
@@ -105,7 +105,7 @@ std::vector<VertexAttachment> Attachments(const musc& tree, int rings) {
   return attachments;
 }
 
-/// The skin of the pinned frames, attached in its rest pose.
+/// The skin of the pinned frames, its attachments given outright.
 struct PinnedSkin {
   explicit PinnedSkin(int rings) {
     Crooked(rig);
@@ -225,7 +225,10 @@ TEST(FrameBits, OnlyALargeSkinIsSharedAmongThreads) {
   arena.execute([&] { small.Frames(); });
   EXPECT_EQ(helpers.count, 0);
   if (arena.max_concurrency() < 2) GTEST_SKIP() << "a machine of one core has no other threads";
-  arena.execute([&] { large.Frames(); });
+  // A busy machine may leave the other threads waiting for a core while this one does the work.
+  for (int tries = 0; tries < 50 && helpers.count == 0; ++tries) {
+    arena.execute([&] { large.Frames(); });
+  }
   EXPECT_GT(helpers.count, 0);
 }
 
