@@ -98,7 +98,7 @@ MusclePull MuscleChain::Between(int from, float degrees, float u) const {
   return {bend, twist, stretch};
 }
 
-MusclePull MuscleChain::Fading(const Ring& ring, float degrees, float u) const {
+MusclePull MuscleChain::Fading(const Ring& ring, float degrees, float u) {
   const auto weight = [&](const MuscleReach& reach) {
     return reach.WeightAt(u - ring.shift, ring.section->position);
   };

@@ -54,7 +54,7 @@ class MuscleChain {
 
   void AddRings(const LinkMuscle* muscle, int shift);
   MusclePull Between(int from, float degrees, float u) const;
-  MusclePull Fading(const Ring& ring, float degrees, float u) const;
+  static MusclePull Fading(const Ring& ring, float degrees, float u);
 
   std::vector<Ring> rings_;
   std::vector<Span> spans_;  ///< Span k runs from ring k to ring k + 1.
