@@ -1,6 +1,8 @@
 #include "benchmarks/human_rig.h"
 
+#include <algorithm>
 #include <random>
+#include <thread>
 
 namespace vantor::carnelle {
 namespace {
@@ -16,6 +18,11 @@ int Limb(Rig& rig, int parent, Point3 step, int count) {
 }
 
 }  // namespace
+
+int SharingThreads() {
+  constexpr int kMostThreads = 8;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
 
 void Human(Rig& rig) {
   const int pelvis = rig.Add(-1, TranslationMatrix({0, 0, 100}));

@@ -6,6 +6,10 @@
 
 namespace vantor::carnelle {
 
+/// The threads that a frame shared among threads is measured on: all the machine's cores, at
+/// most 8.
+int SharingThreads();
+
 /// Pelvis, spine, neck and head, arms with five fingers of three joints, legs with toes: some 100
 /// links.
 void Human(Rig& rig);

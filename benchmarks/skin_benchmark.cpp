@@ -1,12 +1,14 @@
 // The cost of the skin on a human-sized skeleton, against plain matrix blending.
 //
-// PlainBlend is the yardstick: per point four of 60 matrices, weighted. One frame of Skin, every
-// link moving with all stages on, should take at most 10 times as long, and aims at 5; the first
+// PlainBlend is the yardstick: per point four of 60 matrices, weighted, on one thread. One frame of
+// Skin, every link moving with all stages on, should take at most 5 times as long on one thread;
+// SkinParallel, the same frame on all the machine's cores (at most 8), at most 1.5 times; the first
 // Attach at most 500 times.
 
 #include <random>
 
 #include <benchmark/benchmark.h>
+#include <oneapi/tbb/global_control.h>
 
 #include "benchmarks/human_rig.h"
 
@@ -66,8 +68,10 @@ void PlainBlend(benchmark::State& state) {
 }
 BENCHMARK(PlainBlend)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-/// One frame: the tree's update and every point rebuilt.
-void SkinFrame(benchmark::State& state) {
+/// One frame on `threads` threads: the tree's update and every point rebuilt.
+void SkinFrame(benchmark::State& state, int threads) {
+  const oneapi::tbb::global_control limit(oneapi::tbb::global_control::max_allowed_parallelism,
+                                          threads);
   Rig rig;
   Human(rig);
   const auto skin = ShapedSkin(rig, static_cast<int>(state.range(0)));
@@ -87,8 +91,17 @@ void SkinFrame(benchmark::State& state) {
   }
   state.counters["links"] = skin->tree->table.Count();
   state.counters["points"] = skin->object->NumPoints();
+  state.counters["threads"] = threads;
 }
-BENCHMARK(SkinFrame)->Name("Skin")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(SkinFrame, one_thread, 1)
+    ->Name("Skin")
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SkinFrame, all_cores, SharingThreads())
+    ->Name("SkinParallel")
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 /// The first attachment of every point, with the tree put into its rest pose.
 void Attach(benchmark::State& state) {

@@ -1,10 +1,12 @@
 // The cost of a skinned frame through the host: the node evaluates its modifier, which updates the
 // tree and rebuilds the points, and the host copies the points in and out.
 //
-// The skeleton, skin and poses are those of the Skin benchmark, so that SkinInScene/100000 may be
-// held against Skin/100000: it should take at most 1.3 times as long.
+// The skeleton, skin, poses and threads are those of the SkinParallel benchmark, so that
+// SkinInScene/100000 may be held against SkinParallel/100000: it should take at most 1.3 times as
+// long.
 
 #include <benchmark/benchmark.h>
+#include <oneapi/tbb/global_control.h>
 
 #include "benchmarks/human_rig.h"
 #include "skin/modifier/skin_mod.h"
@@ -30,6 +32,8 @@ void Shape(musc& tree) {
 }
 
 void SkinInScene(benchmark::State& state) {
+  const oneapi::tbb::global_control limit(oneapi::tbb::global_control::max_allowed_parallelism,
+                                          SharingThreads());
   Rig rig;
   Human(rig);
   Node& node =

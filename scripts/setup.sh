@@ -3,12 +3,12 @@
 packages=(
   g++ cmake ninja-build ccache clang-format
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libtbb-dev
 )
 
 # Elsewhere the packages have other names, so the tools and libraries themselves are looked for.
 tools=(g++ cmake ninja ccache clang-format)
-libraries=(Qt6Widgets Qt6Svg Qt6Test gtest gmock benchmark)
+libraries=(Qt6Widgets Qt6Svg Qt6Test gtest gmock benchmark tbb)
 
 name_missing() {
   local tool library missing=()

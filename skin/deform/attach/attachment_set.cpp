@@ -3,10 +3,13 @@
 #include "skin/deform/attach/attachment_set.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "host/scene/node.h"
+#include "skin/deform/attach/point_sharing.h"
 #include "skin/deform/links/link_deformer.h"
 #include "skin/deform/links/link_tree.h"
 #include "skin/deform/math/strip_scale.h"
@@ -21,6 +24,32 @@ void AddToLinkSums(const std::vector<VertexAttachment>& attachments, musc& tree,
     link->distanceSum += static_cast<float>(sign) * attachment.distance;
     link->attachedCount += sign;
   }
+}
+
+/// One deformer for each changed link with a bone that holds flexible points, all made before any
+/// point is. A large skin is taken to have points on every link, rather than looked through.
+std::vector<std::optional<LinkDeformer>> MakeDeformers(
+    const std::vector<VertexAttachment>& attachments, const BitArray& changedLinks,
+    const musc& tree, DeformFlags flags, bool shared) {
+  const auto count = static_cast<std::size_t>(changedLinks.Size());
+  std::vector<std::optional<LinkDeformer>> deformers(count);
+  if (!flags.Has(DeformStage::kLinks)) return deformers;
+  std::vector<bool> needed(count, shared);
+  for (const VertexAttachment& attachment :
+       shared ? std::span<const VertexAttachment>() : std::span(attachments)) {
+    if (attachment.IsFlexible() && changedLinks[attachment.linkIndex]) {
+      needed[attachment.linkIndex] = true;
+    }
+  }
+  ForEachRange(count, 1, shared, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t index = std::max<std::size_t>(begin, 1); index < end; ++index) {
+      const Link* link = needed[index] && changedLinks[static_cast<int>(index)]
+                             ? tree.table.Get(static_cast<int>(index))
+                             : nullptr;
+      if (link && link->parent) deformers[index].emplace(*link, flags).PrepareForManyPoints();
+    }
+  });
+  return deformers;
 }
 
 }  // namespace
@@ -103,29 +132,33 @@ bool AttachmentSet::DeformInto(TriObject* object, const musc& tree, const Matrix
                                DeformFlags flags) {
   FitLinkCount(tree);
   points.resize(attachments.size());
-  std::vector<std::optional<LinkDeformer>> deformers(linkCount);
-  const auto rebuild = [&](const VertexAttachment& attachment) {
-    const int index = attachment.linkIndex;
-    if (index > 0 && deformers[index]) return deformers[index]->Deform(attachment);
-    const Link* link = attachment.LinkIn(tree.table);
-    if (!link || index <= 0 || !flags.Has(DeformStage::kLinks)) {
-      return attachment.Evaluate(tree.table, flags);
+  const bool shared = WorthSharing(points.size());
+  const std::vector<std::optional<LinkDeformer>> deformers =
+      MakeDeformers(attachments, changedLinks, tree, flags, shared);
+  const std::span<Point3> objectPoints =
+      object ? std::span(object->Points()).first(std::min(points.size(), object->Points().size()))
+             : std::span<Point3>();
+  std::atomic<bool> anyRebuilt = false;
+  ForEachRange(points.size(), kPointsPerChunk, shared, [&](std::size_t begin, std::size_t end) {
+    bool rebuilt = false;
+    for (std::size_t i = begin; i < end; ++i) {
+      const VertexAttachment& attachment = attachments[i];
+      if (!changedLinks[attachment.AbsoluteIndex()]) continue;
+      const LinkDeformer* deformer = attachment.IsFlexible() && deformers[attachment.linkIndex]
+                                         ? &*deformers[attachment.linkIndex]
+                                         : nullptr;
+      const Point3 world =
+          deformer ? deformer->Deform(attachment) : attachment.Evaluate(tree.table, flags);
+      points[i] = world * toObject;
+      rebuilt = true;
     }
-    deformers[index].emplace(*link, flags).PrepareForManyPoints();
-    return deformers[index]->Deform(attachment);
-  };
-
-  bool anyRebuilt = false;
-  for (std::size_t i = 0; i < attachments.size(); ++i) {
-    if (!changedLinks[attachments[i].AbsoluteIndex()]) continue;
-    points[i] = rebuild(attachments[i]) * toObject;
-    anyRebuilt = true;
-  }
+    if (begin < objectPoints.size()) {
+      std::copy(points.begin() + begin, points.begin() + std::min(end, objectPoints.size()),
+                objectPoints.begin() + begin);
+    }
+    if (rebuilt) anyRebuilt.store(true, std::memory_order_relaxed);
+  });
   changedLinks.ClearAll();
-  if (object) {
-    std::copy_n(points.begin(), std::min(points.size(), object->Points().size()),
-                object->Points().begin());
-  }
   return anyRebuilt;
 }
 

@@ -138,6 +138,7 @@ class AttachmentSet : public PointSet {
   template <typename Rule>
   void ApplyRule(const TriObject* object, const musc& tree, PointScope scope, Rule rule);
 
+  /// Shares the points among threads when there are many.
   bool DeformInto(TriObject* object, const musc& tree, const Matrix3& toObject, DeformFlags flags);
 };
 

@@ -50,11 +50,17 @@ inline Point3 LinkDeformer::PressOntoPlanes(Point3 point, float u) const {
   return point;
 }
 
-BasicDeformation LinkDeformer::DeformBasic(const VertexAttachment& attachment) const {
-  const auto [centre, tangent] = link_.curve.At(attachment.u);
+inline BasicDeformation LinkDeformer::Basic(const VertexAttachment& attachment,
+                                            const CurveSample<Point3>& onCurve,
+                                            const Point3& along) const {
   const Point3 spoke = Spoke(attachment, Radius(attachment));
-  return {centre + SwingVector(spoke, link_.direction, UnitVector(tangent), kOpposedCosine), centre,
-          tangent};
+  return {onCurve.value + SwingVector(spoke, link_.direction, along, kOpposedCosine), onCurve.value,
+          onCurve.derivative};
+}
+
+BasicDeformation LinkDeformer::DeformBasic(const VertexAttachment& attachment) const {
+  const CurveSample<Point3> onCurve = link_.curve.At(attachment.u);
+  return Basic(attachment, onCurve, UnitVector(onCurve.derivative));
 }
 
 Point3 LinkDeformer::DeformBend(const VertexAttachment& attachment) const {
@@ -65,8 +71,10 @@ Point3 LinkDeformer::DeformBend(const VertexAttachment& attachment) const {
 }
 
 [[gnu::flatten]] Point3 LinkDeformer::Deform(const VertexAttachment& attachment) const {
-  const BasicDeformation basic = DeformBasic(attachment);
-  const Point3 point = muscle_ ? EvalMuscleTerm(*muscle_, attachment, basic) : basic.point;
+  const CurveSample<Point3> onCurve = link_.curve.At(attachment.u);
+  const Point3 along = UnitVector(onCurve.derivative);
+  const BasicDeformation basic = Basic(attachment, onCurve, along);
+  const Point3 point = muscle_ ? EvalMuscleTerm(*muscle_, attachment, basic, along) : basic.point;
   return flags_.Has(DeformStage::kJointPlanes) ? PressOntoPlanes(point, attachment.u) : point;
 }
 

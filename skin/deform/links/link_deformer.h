@@ -6,7 +6,7 @@
 //
 // A deformer works out once what all points of the link share. It reads the neighbouring links too,
 // so it is made after the tree's update and does not outlive that pose or an edit. Points are
-// independent of one another.
+// independent of one another, and deforming them changes nothing, so threads may share a deformer.
 
 #pragma once
 
@@ -37,6 +37,8 @@ class LinkDeformer {
  private:
   float Radius(const VertexAttachment& attachment) const;
   Point3 Spoke(const VertexAttachment& attachment, float radius) const;
+  BasicDeformation Basic(const VertexAttachment& attachment, const CurveSample<Point3>& onCurve,
+                         const Point3& along) const;
   Point3 PressOntoPlanes(Point3 point, float u) const;
 
   const Link& link_;

@@ -9,12 +9,21 @@
 namespace vantor::carnelle {
 namespace {
 
-/// `v` turned about an axis of any length; unchanged for the zero axis.
-Point3 TurnAbout(const Point3& v, const Point3& axis, float degrees) {
+/// `v` turned about a unit axis, or left as it is for the zero axis.
+Point3 TurnAboutUnit(const Point3& v, const Point3& unit, float degrees) {
   const auto [sine, cosine] = SinCosDegrees(degrees);
-  const Point3 unit = UnitVector(axis);
   const Point3 across = Cross(unit, v);
   return v + across * sine + Cross(unit, across) * (1.0f - cosine);
+}
+
+/// The same about an axis of any length.
+Point3 TurnAbout(const Point3& v, const Point3& axis, float degrees) {
+  return TurnAboutUnit(v, UnitVector(axis), degrees);
+}
+
+/// Whether two reaches give the same weight everywhere: the peak is the section's own position.
+bool SameFade(const MuscleReach& a, const MuscleReach& b) {
+  return a.fall == b.fall && a.rise == b.rise && a.lower == b.lower && a.upper == b.upper;
 }
 
 /// The share of a handle in the run between two rings; 0 when they coincide.
@@ -36,24 +45,36 @@ MuscleChain::MuscleChain(const LinkMuscle& muscle, const LinkTable& table) {
     AddRings(down->PartnerWithSections(ChainDirection::kDown, table),
              muscle.downDistance + down->downDistance);
   }
+  const int last = static_cast<int>(rings_.size()) - 1;
+  for (int from = 0; from < last; ++from) {
+    const float start = rings_[from].place;
+    const float end = rings_[from + 1].place;
+    const float handle = (end - start) * kHandleShare;
+    spans_.push_back({HandleShare(handle, end - rings_[std::max(from - 1, 0)].place),
+                      HandleShare(handle, rings_[std::min(from + 2, last)].place - start)});
+  }
+  if (!rings_.empty()) samples_ = rings_.front().section->Samples();
+  for (const Ring& ring : rings_) {
+    if (ring.section->Samples() != samples_) samples_ = 0;
+  }
 }
 
 void MuscleChain::AddRings(const LinkMuscle* muscle, int shift) {
   if (!muscle) return;
+  const bool twistAsBend = SameFade(muscle->twistReach, muscle->bendReach);
+  const bool stretchAsBend = SameFade(muscle->stretchReach, muscle->bendReach);
   for (const MuscleSection& section : muscle->sections) {
-    if (section.Samples() > 0) rings_.push_back({muscle, &section, static_cast<float>(shift)});
+    if (section.Samples() == 0) continue;
+    const auto offset = static_cast<float>(shift);
+    rings_.push_back(
+        {muscle, &section, offset, section.position + offset, twistAsBend, stretchAsBend});
   }
-}
-
-inline Point3 MuscleChain::Ring::Values(float degrees) const {
-  const int sample = RingIndex(degrees, section->Samples());
-  return {section->bendRing[sample], section->twistRing[sample], section->stretchRing[sample]};
 }
 
 MusclePull MuscleChain::At(float degrees, float u) const {
   if (rings_.empty()) return {};
   int next = ownBegin_;
-  while (next < ownEnd_ && rings_[next].Place() <= u) ++next;
+  while (next < ownEnd_ && rings_[next].place <= u) ++next;
   if (next == 0) return Fading(rings_.front(), degrees, u);
   if (next == std::ssize(rings_)) return Fading(rings_.back(), degrees, u);
   return Between(next - 1, degrees, u);
@@ -64,16 +85,16 @@ MusclePull MuscleChain::Between(int from, float degrees, float u) const {
   const Ring& start = rings_[from];
   const Ring& end = rings_[from + 1];
   const Ring& after = rings_[std::min<int>(from + 2, std::ssize(rings_) - 1)];
-  const Point3 first = start.Values(degrees);
-  const Point3 last = end.Values(degrees);
-  const float handle = (end.Place() - start.Place()) * kHandleShare;
-  const Cubic<Point3> controls = {
-      first,
-      first + (last - before.Values(degrees)) * HandleShare(handle, end.Place() - before.Place()),
-      last - (after.Values(degrees) - first) * HandleShare(handle, after.Place() - start.Place()),
-      last};
+  const int shared = samples_ > 0 ? RingIndex(degrees, samples_) : -1;
+  const auto values = [&](const Ring& ring) {
+    return ring.Values(shared >= 0 ? shared : RingIndex(degrees, ring.section->Samples()));
+  };
+  const Point3 first = values(start);
+  const Point3 last = values(end);
+  const Cubic<Point3> controls = {first, first + (last - values(before)) * spans_[from].shareBefore,
+                                  last - (values(after) - first) * spans_[from].shareAfter, last};
   const auto [bend, twist, stretch] =
-      BezierPoint3(controls, InverseLerp(start.Place(), end.Place(), u));
+      BezierPoint3(controls, InverseLerp(start.place, end.place, u));
   return {bend, twist, stretch};
 }
 
@@ -81,16 +102,23 @@ MusclePull MuscleChain::Fading(const Ring& ring, float degrees, float u) {
   const auto weight = [&](const MuscleReach& reach) {
     return reach.WeightAt(u - ring.shift, ring.section->position);
   };
-  const auto [bend, twist, stretch] = ring.Values(degrees);
-  return {bend * weight(ring.muscle->bendReach), twist * weight(ring.muscle->twistReach),
-          Lerp(1.0f, stretch, weight(ring.muscle->stretchReach))};
+  const auto [bend, twist, stretch] = ring.Values(RingIndex(degrees, ring.section->Samples()));
+  const float bendWeight = weight(ring.muscle->bendReach);
+  const float twistWeight = ring.twistFadesAsBend ? bendWeight : weight(ring.muscle->twistReach);
+  const float stretchWeight =
+      ring.stretchFadesAsBend ? bendWeight : weight(ring.muscle->stretchReach);
+  return {bend * bendWeight, twist * twistWeight, Lerp(1.0f, stretch, stretchWeight)};
 }
 
 Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull) {
+  return MuscleApply(basic, pull, UnitVector(basic.tangent));
+}
+
+Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull, const Point3& along) {
   if (pull.bend == 0.0f && pull.twist == 0.0f && pull.stretch == 1.0f) return basic.point;
   Point3 spoke = (basic.point - basic.centre) * pull.stretch;
   if (pull.bend != 0.0f) spoke = TurnAbout(spoke, Cross(spoke, basic.tangent), pull.bend);
-  if (pull.twist != 0.0f) spoke = TurnAbout(spoke, basic.tangent, pull.twist);
+  if (pull.twist != 0.0f) spoke = TurnAboutUnit(spoke, along, pull.twist);
   return basic.centre + spoke;
 }
 

@@ -34,11 +34,22 @@ class MuscleChain {
     const LinkMuscle* muscle;
     const MuscleSection* section;
     float shift;  ///< From u of the ring's link to u of this one.
+    float place;  ///< In u of this link.
+    /// Whether the twist and the stretch fade as the bend does, which is usual.
+    bool twistFadesAsBend;
+    bool stretchFadesAsBend;
 
-    float Place() const { return section->position + shift; }
+    /// Bend, twist and stretch at `sample`, as a vector to be interpolated.
+    Point3 Values(int sample) const {
+      return {section->bendRing[sample], section->twistRing[sample], section->stretchRing[sample]};
+    }
+  };
 
-    /// Bend, twist and stretch, as a vector to be interpolated.
-    Point3 Values(float degrees) const;
+  /// What a span between two rings needs for any point: the shares of the neighbouring rings in
+  /// its handles.
+  struct Span {
+    float shareBefore;
+    float shareAfter;
   };
 
   void AddRings(const LinkMuscle* muscle, int shift);
@@ -46,16 +57,20 @@ class MuscleChain {
   static MusclePull Fading(const Ring& ring, float degrees, float u);
 
   std::vector<Ring> rings_;
-  int ownBegin_ = 0;  ///< The link's own rings within them.
+  std::vector<Span> spans_;  ///< Span k runs from ring k to ring k + 1.
+  int ownBegin_ = 0;         ///< The link's own rings within them.
   int ownEnd_ = 0;
+  int samples_ = 0;  ///< Of every ring, when they agree; otherwise 0.
 };
 
-/// The point of `basic` moved by a pull; exactly that point for a neutral one.
+/// The point of `basic` moved by a pull; exactly that point for a neutral one. `along` is the unit
+/// tangent, where it is known already.
 Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull);
+Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull, const Point3& along);
 
 inline Point3 EvalMuscleTerm(const MuscleChain& chain, const VertexAttachment& attachment,
-                             const BasicDeformation& basic) {
-  return MuscleApply(basic, chain.At(attachment.angle, attachment.u));
+                             const BasicDeformation& basic, const Point3& along) {
+  return MuscleApply(basic, chain.At(attachment.angle, attachment.u), along);
 }
 
 }  // namespace vantor::carnelle
