@@ -109,7 +109,7 @@ TEST_F(Playback, AFigureBelowAnotherNodeIsDrawnWhereThatNodePutsItInBothWays) {
   const Point3 alone = master.NodeOf(kNeck)->GetNodeTM(t).Translation();
   Node& carrier = scene.CreateNode(*new DummyObject, "Carrier");
   carrier.AttachChild(*master.BodyNode());
-  carrier.SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({150, 80, 30}));
+  carrier.SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 80, 30}));
   ASSERT_GT(Length(master.NodeOf(kNeck)->GetNodeTM(t).Translation() - alone), 100);
   const std::vector<std::pair<BodyPart, int>> links{
       {kLeftArm, 2}, {kRightLeg, 1}, {kSpine, 1}, {kNeck, 0}};
@@ -132,12 +132,16 @@ TEST_F(Playback, AFigureBelowAnotherNodeIsDrawnWhereThatNodePutsItInBothWays) {
   const GraphicsWindow& window = ActiveViewport().Graphics();
   ASSERT_EQ(shot.width(), window.Width());
   for (const auto& [part, link] : links) {
-    const auto pixel = PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
-    ASSERT_TRUE(pixel);
+    // Drawn through the viewport, the lines are placed as the viewport places the nodes.
+    const auto seen = driver.ViewportOf(View::kPerspective)
+                          .Camera()
+                          .PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
+    ASSERT_TRUE(seen);
+    const IPoint2 pixel{static_cast<int>(seen->x), static_cast<int>(seen->y)};
     bool white = false;
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
-        white |= QColor(shot.pixel(pixel->x + dx, pixel->y + dy)).lightness() > 200;
+        white |= QColor(shot.pixel(pixel.x + dx, pixel.y + dy)).lightness() > 200;
       }
     }
     EXPECT_TRUE(white) << PartIndex(part) << " " << link;
