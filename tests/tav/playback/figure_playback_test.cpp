@@ -1,8 +1,10 @@
 #include "tav/playback/figure_playback.h"
 
 #include <QImage>
+#include <QSpinBox>
 
 #include "host/app/viewport/viewport_widget.h"
+#include "host/app/window/main_window.h"
 #include "host/geom/angle.h"
 #include "host/scene/camera_object.h"
 #include "host/scene/dummy_object.h"
@@ -27,6 +29,15 @@ class Playback : public FigureTest {
   }
 
   Viewport& ActiveViewport() { return host.ActiveViewport(); }
+
+  /// The frame in the time bar's field.
+  int ShownFrame() {
+    for (const QSpinBox* field : driver.Window().findChildren<QSpinBox*>()) {
+      if (field->toolTip() == "The current frame") return field->value();
+    }
+    ADD_FAILURE() << "no field shows the frame";
+    return 0;
+  }
 
   /// Where the playback's picture shows a world point of the view.
   std::optional<IPoint2> PixelOf(const Point3& world) {
@@ -288,10 +299,21 @@ TEST_F(Playback, WithoutRealTimeThePlayButtonStepsAFrameForEachTickOfThePagesTim
   host.SetTime(38 * kFrame);
   driver.Click(kMotionPage, kPlayButton);
   EXPECT_TRUE(PlaybackPlaying());
-  driver.Wait(4 * 33);  // Frames 39, 40, then 0 and 1.
+  std::vector<int> shown;
+  for (int tick = 0; tick < 4; ++tick) {  // Frames 39, 40, then 0 and 1.
+    driver.Wait(33);
+    shown.push_back(ShownFrame());
+  }
+  // The time bar follows the drawing, while the scene stays at its own time until the end.
+  EXPECT_THAT(shown, testing::ElementsAre(39, 40, 0, 1));
+  EXPECT_EQ(host.GetTime(), 38 * kFrame);
   driver.Click(kMotionPage, kPlayButton);
   EXPECT_FALSE(PlaybackPlaying());
   EXPECT_EQ(host.GetTime(), kFrame);
+  EXPECT_EQ(ShownFrame(), 1);
+  host.SetTime(5 * kFrame);
+  driver.Settle();
+  EXPECT_EQ(ShownFrame(), 5);
 }
 
 }  // namespace
