@@ -57,6 +57,9 @@ class Interface {
   virtual TimeValue GetTime() const = 0;
   /// Calls the time callbacks if the time changes. It does not redraw.
   virtual void SetTime(TimeValue t) = 0;
+  /// Has the time slider show `t` as the frame of a picture that a plug-in draws itself, as in a
+  /// playback of its own, while the scene stays at `GetTime()`. The next `SetTime` ends it.
+  virtual void ShowDrawnTime(TimeValue t) = 0;
   virtual Interval GetAnimRange() const = 0;
   virtual void SetAnimRange(Interval range) = 0;
   /// Whether the animate button is down, so that edits make keys.

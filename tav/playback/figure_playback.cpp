@@ -150,6 +150,7 @@ void FigurePlayback::EndDrawing() {
 
 void FigurePlayback::DrawFrame(Interface& host, TimeValue t) {
   drawing_ == PlaybackDrawing::kViewport ? DrawWindowFrame(host, t) : DrawGdiFrame(host, t);
+  host.ShowDrawnTime(t);  // The scene stays where it was; the slider says which frame is drawn.
 }
 
 }  // namespace vantor::tav

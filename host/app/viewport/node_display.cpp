@@ -104,11 +104,11 @@ std::vector<HitRecord> HitNodes(Scene& scene, ViewportWidget& viewport, const Hi
 Box3 BoundsOf(std::span<Node* const> nodes, TimeValue t, Viewport& viewport) {
   Box3 box;
   for (Node* node : nodes) {
+    box += node->GetController().ViewportBoundBox(t, *node, viewport);
     if (node->IsHidden()) continue;
     Object& object = node->EvalObject(t);
     auto* own = dynamic_cast<GeomObject*>(&object);
     box += own ? own->WorldBoundBox(t, *node) : object.GetDeformBBox(t, node->GetObjectTM(t));
-    box += node->GetController().ViewportBoundBox(t, *node, viewport);
   }
   return box;
 }

@@ -22,7 +22,9 @@ void DrawNodes(Scene& scene, ViewportWidget& viewport);
 std::vector<HitRecord> HitNodes(Scene& scene, ViewportWidget& viewport, const HitRegion& region,
                                 PickFlags flags = {});
 
-/// In the world, around all that those of the nodes which are not hidden draw.
+/// In the world, around all that those of the nodes which are not hidden draw, and around what
+/// their controllers draw, hidden or not. That is where a controller marks out the scene's motion
+/// (a figure's footprints), which a skin shown alone still walks over.
 Box3 BoundsOf(std::span<Node* const> nodes, TimeValue t, Viewport& viewport);
 
 /// The vertex of an unselected node that is nearest to the pixel, if one is within reach.

@@ -24,15 +24,18 @@ MouseState ViewportWidget::StateOf(const QMouseEvent& event) {
   return {this, PixelOf(event), KeysOf(event.modifiers())};
 }
 
+// A press in another viewport makes it the active one before the mode hears of it, so that the
+// press acts there at once: a mode that asks finds it active already. A right click there only
+// activates it, and does not end the mode.
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
   lastPixel_ = PixelOf(*event);
+  const bool aborts = event->button() == Qt::RightButton && workspace_.Mouse().Abort();
+  const bool wasActive = !workspace_.ActivateViewport(*this);
   if (event->button() == Qt::LeftButton) {
-    // The mode goes first: it may want to know that the viewport was not the active one.
     workspace_.Mouse().Press(workspace_.GetCommandMode(), StateOf(*event));
-  } else if (event->button() == Qt::RightButton && !workspace_.Mouse().Abort()) {
-    if (&workspace_.ActiveViewport() == this) rightClickAt_ = lastPixel_;
+  } else if (event->button() == Qt::RightButton && !aborts && wasActive) {
+    rightClickAt_ = lastPixel_;
   }
-  workspace_.ActivateViewport(*this);
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {

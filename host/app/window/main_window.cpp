@@ -21,7 +21,7 @@ namespace vantor::app {
 namespace {
 
 constexpr QSize kFirstSize{1440, 900};
-constexpr int kNodeListWidth = 200;
+constexpr int kNodeListWidth = 290;  // Holds a figure's deepest names whole.
 
 QString StandingPrompt(CommandId tool) {
   switch (tool) {

@@ -36,6 +36,7 @@ NodeList::NodeList(Workspace& workspace) : workspace_(workspace) {
   setFrameShape(NoFrame);
   setIndentation(7);  // A figure's fingers lie a dozen links deep.
   setIconSize({10, 10});
+  setTextElideMode(Qt::ElideMiddle);
   setItemsExpandable(true);
   setExpandsOnDoubleClick(false);
   setUniformRowHeights(true);
@@ -58,14 +59,40 @@ void NodeList::ShowState() {
   }
   const QSignalBlocker quiet(this);
   if (rows != rows_) {
+    const Node* top = TopNode();
     rows_ = std::move(rows);
     Rebuild();
+    ScrollToTop(top);
   }
+  ShowSelection();
+}
+
+void NodeList::ShowSelection() {
+  std::vector<const Node*> selected;
+  QTreeWidgetItem* first = nullptr;
+  bool oneInSight = false;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (items_[i]->isSelected() == rows_[i].node->Selected()) continue;
-    items_[i]->setSelected(rows_[i].node->Selected());
-    if (items_[i]->isSelected()) scrollToItem(items_[i]);
+    QTreeWidgetItem* item = items_[i];
+    const bool chosen = rows_[i].node->Selected();
+    if (item->isSelected() != chosen) item->setSelected(chosen);
+    if (!chosen) continue;
+    selected.push_back(rows_[i].node);
+    if (!first) first = item;
+    oneInSight = oneInSight || viewport()->rect().intersects(visualItemRect(item));
   }
+  const bool changed = selected != selected_;
+  selected_ = std::move(selected);
+  if (changed && first && !oneInSight) scrollToItem(first);
+}
+
+const Node* NodeList::TopNode() const {
+  const auto found = std::ranges::find(items_, itemAt(0, 0));
+  return found == items_.end() ? nullptr : rows_[found - items_.begin()].node;
+}
+
+void NodeList::ScrollToTop(const Node* node) {
+  const auto found = std::ranges::find(rows_, node, &Row::node);
+  if (node && found != rows_.end()) scrollToItem(items_[found - rows_.begin()], PositionAtTop);
 }
 
 void NodeList::Rebuild() {

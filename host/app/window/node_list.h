@@ -1,4 +1,8 @@
 // The scene's nodes as a tree. Choosing rows selects nodes, and a double click renames one.
+//
+// A name too long for its row loses its middle, where a figure's names repeat one another, and
+// keeps the part name at its end. The list stays where the person scrolled it: it is built again
+// as the scene changes, and moves only to show a node that has just been selected elsewhere.
 
 #pragma once
 
@@ -36,6 +40,11 @@ class NodeList final : public QTreeWidget {
 
   static void AddRows(const Node& node, int parentRow, std::vector<Row>& rows);
   void Rebuild();
+  /// Brings the rows' selection up to date, and a new selection into sight if none of it is.
+  void ShowSelection();
+  /// The node of the topmost row in sight, which may be gone by now; null for none.
+  const Node* TopNode() const;
+  void ScrollToTop(const Node* node);
   /// Null if it has left the scene.
   Node* NodeOf(const QTreeWidgetItem* item) const;
   void SelectChosen();
@@ -44,6 +53,7 @@ class NodeList final : public QTreeWidget {
   Workspace& workspace_;
   std::vector<Row> rows_;
   std::vector<QTreeWidgetItem*> items_;  // As `rows_`.
+  std::vector<const Node*> selected_;    // As shown last; only compared.
 };
 
 }  // namespace vantor::app

@@ -74,8 +74,8 @@ class Ruler final : public QWidget {
   }
 
   void DrawHandle(QPainter& painter) const {
-    const double x = XOf(std::clamp(FramesOf(workspace_.GetTime()), First(), Last()));
-    const QString text = ToQt(workspace_.TimeToString(workspace_.GetTime()));
+    const double x = XOf(std::clamp(FramesOf(workspace_.ShownTime()), First(), Last()));
+    const QString text = ToQt(workspace_.TimeToString(workspace_.ShownTime()));
     const double halfWidth = std::max(13, fontMetrics().horizontalAdvance(text) / 2 + 5);
     const QRectF tag(x - halfWidth, 2, 2 * halfWidth, 16);
     painter.setBrush(workspace_.Animating() ? ToQt(kAnimatingColor) : theme::kAccent);
@@ -156,7 +156,7 @@ void TimeBar::ShowState() {
   };
   show(first_, workspace_.GetAnimRange().start);
   show(last_, workspace_.GetAnimRange().end);
-  show(now_, workspace_.GetTime());
+  show(now_, workspace_.ShownTime());
   ruler_->update();
 }
 

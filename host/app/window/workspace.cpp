@@ -98,7 +98,13 @@ void Workspace::AboutToClear() {
 // Time.
 
 void Workspace::SetTime(TimeValue t) {
+  if (std::exchange(drawnTime_, std::nullopt)) RequestRefresh();
   if (std::exchange(scene_.timeline.time, t) != t) AnnounceTime();
+}
+
+void Workspace::ShowDrawnTime(TimeValue t) {
+  drawnTime_ = t;
+  RequestRefresh();
 }
 
 void Workspace::AnnounceTime() {

@@ -64,6 +64,9 @@ class Workspace final : public Interface, private SceneObserver {
 
   TimeValue GetTime() const override { return scene_.timeline.time; }
   void SetTime(TimeValue t) override;
+  void ShowDrawnTime(TimeValue t) override;
+  /// What the time slider shows: the scene's time, or the frame of a plug-in's own playback.
+  TimeValue ShownTime() const { return drawnTime_.value_or(GetTime()); }
   Interval GetAnimRange() const override { return scene_.timeline.range; }
   void SetAnimRange(Interval range) override;
   bool Animating() const override { return vantor::Animating(); }
@@ -140,6 +143,7 @@ class Workspace final : public Interface, private SceneObserver {
   bool looking_ = false;  // What evaluating and drawing stir up needs no further redraw.
 
   Scene scene_;
+  std::optional<TimeValue> drawnTime_;
   bool realTime_ = true;
   bool selectionLocked_ = false;
   ToolSettings settings_;

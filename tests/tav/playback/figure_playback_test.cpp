@@ -1,8 +1,10 @@
 #include "tav/playback/figure_playback.h"
 
 #include <QImage>
+#include <QSpinBox>
 
 #include "host/app/viewport/viewport_widget.h"
+#include "host/app/window/main_window.h"
 #include "host/geom/angle.h"
 #include "host/scene/camera_object.h"
 #include "host/scene/dummy_object.h"
@@ -27,6 +29,15 @@ class Playback : public FigureTest {
   }
 
   Viewport& ActiveViewport() { return host.ActiveViewport(); }
+
+  /// The frame in the time bar's field.
+  int ShownFrame() {
+    for (const QSpinBox* field : driver.Window().findChildren<QSpinBox*>()) {
+      if (field->toolTip() == "The current frame") return field->value();
+    }
+    ADD_FAILURE() << "no field shows the frame";
+    return 0;
+  }
 
   /// Where the playback's picture shows a world point of the view.
   std::optional<IPoint2> PixelOf(const Point3& world) {
@@ -109,7 +120,7 @@ TEST_F(Playback, AFigureBelowAnotherNodeIsDrawnWhereThatNodePutsItInBothWays) {
   const Point3 alone = master.NodeOf(kNeck)->GetNodeTM(t).Translation();
   Node& carrier = scene.CreateNode(*new DummyObject, "Carrier");
   carrier.AttachChild(*master.BodyNode());
-  carrier.SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({150, 80, 30}));
+  carrier.SetNodeTM(0, RotateZMatrix(Radians(40)) * TranslationMatrix({60, 80, 30}));
   ASSERT_GT(Length(master.NodeOf(kNeck)->GetNodeTM(t).Translation() - alone), 100);
   const std::vector<std::pair<BodyPart, int>> links{
       {kLeftArm, 2}, {kRightLeg, 1}, {kSpine, 1}, {kNeck, 0}};
@@ -132,12 +143,16 @@ TEST_F(Playback, AFigureBelowAnotherNodeIsDrawnWhereThatNodePutsItInBothWays) {
   const GraphicsWindow& window = ActiveViewport().Graphics();
   ASSERT_EQ(shot.width(), window.Width());
   for (const auto& [part, link] : links) {
-    const auto pixel = PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
-    ASSERT_TRUE(pixel);
+    // Drawn through the viewport, the lines are placed as the viewport places the nodes.
+    const auto seen = driver.ViewportOf(View::kPerspective)
+                          .Camera()
+                          .PixelOf(master.NodeOf(part, link)->GetNodeTM(t).Translation());
+    ASSERT_TRUE(seen);
+    const IPoint2 pixel{static_cast<int>(seen->x), static_cast<int>(seen->y)};
     bool white = false;
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
-        white |= QColor(shot.pixel(pixel->x + dx, pixel->y + dy)).lightness() > 200;
+        white |= QColor(shot.pixel(pixel.x + dx, pixel.y + dy)).lightness() > 200;
       }
     }
     EXPECT_TRUE(white) << PartIndex(part) << " " << link;
@@ -284,10 +299,21 @@ TEST_F(Playback, WithoutRealTimeThePlayButtonStepsAFrameForEachTickOfThePagesTim
   host.SetTime(38 * kFrame);
   driver.Click(kMotionPage, kPlayButton);
   EXPECT_TRUE(PlaybackPlaying());
-  driver.Wait(4 * 33);  // Frames 39, 40, then 0 and 1.
+  std::vector<int> shown;
+  for (int tick = 0; tick < 4; ++tick) {  // Frames 39, 40, then 0 and 1.
+    driver.Wait(33);
+    shown.push_back(ShownFrame());
+  }
+  // The time bar follows the drawing, while the scene stays at its own time until the end.
+  EXPECT_THAT(shown, testing::ElementsAre(39, 40, 0, 1));
+  EXPECT_EQ(host.GetTime(), 38 * kFrame);
   driver.Click(kMotionPage, kPlayButton);
   EXPECT_FALSE(PlaybackPlaying());
   EXPECT_EQ(host.GetTime(), kFrame);
+  EXPECT_EQ(ShownFrame(), 1);
+  host.SetTime(5 * kFrame);
+  driver.Settle();
+  EXPECT_EQ(ShownFrame(), 5);
 }
 
 }  // namespace

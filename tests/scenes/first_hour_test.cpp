@@ -1,0 +1,166 @@
+// What a person meets in the first hour, by the mouse and through the real window: presses in any
+// viewport, a walk that stays in sight, and a scene list that can be read and stays put.
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "host/app/replay/input_events.h"
+#include "host/app/viewport/viewport_widget.h"
+#include "host/app/window/main_window.h"
+#include "host/scene/node.h"
+#include "host/scene/scene.h"
+#include "host/scene/time_settings.h"
+#include "tests/support/window_test.h"
+
+namespace vantor::app {
+namespace {
+
+class FirstHour : public WindowTest {
+ protected:
+  FirstHour() : WindowTest({.modules = {"tav", "carnelle"}}) {}
+
+  /// A figure 381 units tall at the origin, made by the driver in the front view.
+  void MakeFigure() {
+    Play(R"(
+      create Tavel
+      drag front 0 0 0  0 0 381
+      set new_figure name Walker
+    )");
+  }
+
+  void LayWalk() {
+    Play(R"(
+      select "Walker Footsteps"
+      panel motion
+      click footstep_creation walk
+      click footstep_creation several
+      set multiple_footsteps count 8
+      click multiple_footsteps ok
+      set footstep_operations bend 10
+      click footstep_operations make-motion
+    )");
+  }
+
+  void AttachSkin() {
+    const std::filesystem::path mesh =
+        std::filesystem::path(TAVEL_EXAMPLES) / "mannequin" / "mannequin.obj";
+    driver.Import(mesh, "Mannequin");
+    Play(R"(
+      select Mannequin
+      modify Carnelle
+      select Mannequin Walker
+      click skin attach
+    )");
+  }
+
+  /// A press, a drag in three steps and a release, as the mouse sends them to this viewport alone.
+  void DragByHand(View view, Point3 from, Point3 to) {
+    ViewportWidget& viewport = driver.ViewportOf(view);
+    const auto pixel = [&](Point3 point) {
+      const ViewPoint at = viewport.Camera().PixelOf(point).value();
+      return QPointF(at.x, at.y);
+    };
+    SendMouse(viewport, QEvent::MouseButtonPress, pixel(from), Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step) {
+      SendMouse(viewport, QEvent::MouseMove, pixel(Lerp(from, to, step / 3.0f)), Qt::NoButton,
+                Qt::LeftButton);
+    }
+    SendMouse(viewport, QEvent::MouseButtonRelease, pixel(to), Qt::LeftButton, Qt::NoButton);
+    driver.Settle();
+  }
+
+  static bool InSight(const ViewportWidget& viewport, Point3 point) {
+    const auto pixel = viewport.Camera().PixelOf(point);
+    return pixel && QRectF(viewport.rect()).contains(pixel->x, pixel->y);
+  }
+
+  QTreeWidget& SceneList() { return *driver.Window().findChild<QTreeWidget*>(); }
+
+  QTreeWidgetItem* RowNamed(const std::string& name) {
+    const auto found =
+        SceneList().findItems(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchRecursive);
+    return found.empty() ? nullptr : found.front();
+  }
+};
+
+TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndActsThere) {
+  host.ActivateViewport(driver.ViewportOf(View::kTop));
+  driver.Create("Tavel");
+  const std::size_t before = scene.Nodes().size();
+  DragByHand(View::kFront, {0, 0, 0}, {0, 0, 381});
+  EXPECT_GT(scene.Nodes().size(), before + 50);  // A whole figure, not the first of two presses.
+  EXPECT_EQ(&host.ActiveViewport(), &driver.ViewportOf(View::kFront));
+
+  // A right click in another viewport makes it active too, and leaves the mode on.
+  SendMouse(driver.ViewportOf(View::kLeft), QEvent::MouseButtonPress, {20, 20}, Qt::RightButton,
+            Qt::RightButton);
+  SendMouse(driver.ViewportOf(View::kLeft), QEvent::MouseButtonRelease, {20, 20}, Qt::RightButton,
+            Qt::NoButton);
+  driver.Settle();
+  EXPECT_EQ(&host.ActiveViewport(), &driver.ViewportOf(View::kLeft));
+  const std::size_t figures = scene.Nodes().size();
+  DragByHand(View::kLeft, {0, 400, 0}, {0, 400, 381});
+  EXPECT_GT(scene.Nodes().size(), figures + 50);
+  EXPECT_EQ(TakeFailedAssertions(), 0);
+}
+
+// A skin shown alone hides the figure's nodes, its footsteps among them. Zoom to Scene must still
+// take in the footprints, or the skin walks out of every view.
+TEST_F(FirstHour, ZoomToSceneKeepsTheWholeWalkInSightWhenTheSkinIsShownAlone) {
+  MakeFigure();
+  LayWalk();
+  AttachSkin();
+  Play(R"(
+    click deformation hide-skeleton
+    time 0
+    zoom
+  )");
+  ASSERT_TRUE(driver.NodeNamed("Walker Footsteps").IsHidden());
+  Node& root = driver.NodeNamed("Walker");
+  const int end = scene.timeline.range.end / GetTicksPerFrame();
+  ASSERT_GT(end, 100);
+  for (int frame = 0; frame <= end; frame += 10) {
+    const Point3 hips = root.GetNodeTM(frame * GetTicksPerFrame()).Translation();
+    for (const View view : kViews) {
+      EXPECT_TRUE(InSight(driver.ViewportOf(view), hips)) << NameOf(view) << " frame " << frame;
+    }
+  }
+}
+
+TEST_F(FirstHour, TheSceneListShowsAFiguresNamesWholeAndStaysWhereItWasScrolled) {
+  MakeFigure();
+  QTreeWidget& list = SceneList();
+  const int margins = 4 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+  int rows = 0;
+  for (QTreeWidgetItemIterator it(&list); *it; ++it, ++rows) {
+    const QRect cell = list.visualItemRect(*it);
+    const int needs =
+        list.fontMetrics().horizontalAdvance((*it)->text(0)) + list.iconSize().width() + margins;
+    EXPECT_LE(cell.left() + needs, list.viewport()->width()) << (*it)->text(0).toStdString();
+  }
+  ASSERT_GT(rows, 80);
+
+  // Attaching a skin changes the scene, and the list is built again, at the place it was.
+  AttachSkin();
+  QScrollBar& scroll = *list.verticalScrollBar();
+  ASSERT_GT(scroll.maximum(), 0);
+  scroll.setValue(0);
+  driver.Select({"Mannequin", "Walker"});  // Walker, at the top, is in sight.
+  EXPECT_EQ(scroll.value(), 0);
+  driver.Click("skin", "attach");
+  EXPECT_EQ(scroll.value(), 0);
+  Play("click deformation hide-skeleton");  // Which dims every row of the figure.
+  EXPECT_EQ(scroll.value(), 0);
+
+  // A node selected elsewhere that has no row in sight is brought into sight.
+  driver.Select({"Mannequin"});
+  EXPECT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(RowNamed("Mannequin"))));
+  EXPECT_GT(scroll.value(), 0);
+}
+
+}  // namespace
+}  // namespace vantor::app
