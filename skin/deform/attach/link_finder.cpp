@@ -81,16 +81,16 @@ bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
     }
   }
   const bool held = best && bestDistance <= kFarthestBent &&
-                    !AnyCurveWithin(p, bestDistance / kFarthestHeldToNearest);
+                    !AnyOtherCurveWithin(p, bestDistance / kFarthestHeldToNearest, *best);
   if (!held) return AttachToJoint(attachment, p);
   attachment.linkIndex = best->tableIndex;
   attachment.ComputeAt(p, *best, bestU);
   return true;
 }
 
-bool LinkFinder::AnyCurveWithin(const Point3& p, float distance) const {
+bool LinkFinder::AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const {
   for (const Capsule& capsule : capsules_) {
-    if (!(capsule.LeastDistance(p) < distance)) continue;
+    if (capsule.link == &other || !(capsule.LeastDistance(p) < distance)) continue;
     const float u = NearestCurveParameter(p, capsule.link->curve.ControlPoints());
     if (Distance(p, capsule.link->curve.At(u).value) < distance) return true;
   }

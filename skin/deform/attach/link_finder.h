@@ -57,9 +57,9 @@ class LinkFinder {
 
   void CollectCandidates(const Point3& p);
 
-  /// Whether the curve of any of the active links passes nearer to `p` than `distance`, their
+  /// Whether the curve of any active link but `other` passes nearer to `p` than `distance`, their
   /// planes aside.
-  bool AnyCurveWithin(const Point3& p, float distance) const;
+  bool AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const;
 
   std::vector<const Link*> links_;
   std::vector<Slab> slabs_;  ///< Of the active links with a bone, like the capsules.
