@@ -68,6 +68,7 @@ std::unique_ptr<musc> SkinMod::BuildTree(Node& root, TimeValue t) const {
   tree->init(t);
   tree->keep_straightest_sibling();
   tree->move_active_first();
+  tree->switch_off_unrendered_bones();
   tree->index_muscles();
   RebuildSections(*tree);
   tree->stamp = NextStamp();

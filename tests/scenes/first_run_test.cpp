@@ -37,8 +37,9 @@ TEST_F(FirstRun, TheSkinFollowsTheFigureThroughTheWalkTheRunAndTheJumps) {
     const TimeValue t = host.GetTime();
     const Mesh& now = dynamic_cast<TriObject&>(skin.EvalObject(t)).GetRenderMesh(t);
     ASSERT_EQ(now.vertices.size(), rest.vertices.size());
-    // Where two bones meet, an edge of the rigid skin stretches up to about four times.
-    EXPECT_LT(WorstStretch(rest, now.vertices), 5) << "frame " << frame;
+    // The skin bends. Where the lower belly, held by the bone across the hip, meets the points of
+    // the spine, an edge stretches up to about 3.3 times when a thigh is lifted highest.
+    EXPECT_LT(WorstStretch(rest, now.vertices), 4) << "frame " << frame;
   }
   EXPECT_EQ(TakeFailedAssertions(), 0);
 }

@@ -14,6 +14,14 @@ constexpr float kRoundingRoom = 1e-5f;
 
 constexpr float kFar = std::numeric_limits<float>::infinity();
 
+/// The planes of a link hold a whole slab of space, so the nearest link that holds a point may
+/// still be the wrong bone for it: a point beyond the ends of the bones round it, such as the
+/// belly below a figure's hips, can lie in the slab of a forearm that hangs far off. A point whose
+/// holder is this many times farther than the nearest curve counts as held by none. On the meshes
+/// measured (docs/skin-links.md), points that follow well lie at most 1.25 times as far from their
+/// holder as from the nearest curve, and stray ones at least 1.56 times.
+constexpr float kFarthestHeldToNearest = 1.5f;
+
 }  // namespace
 
 LinkFinder::Capsule::Capsule(const Link& around)
@@ -72,10 +80,21 @@ bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
       bestU = u;
     }
   }
-  if (!best || !(bestDistance <= kFarthestBent)) return AttachToJoint(attachment, p);
+  const bool held = best && bestDistance <= kFarthestBent &&
+                    !AnyOtherCurveWithin(p, bestDistance / kFarthestHeldToNearest, *best);
+  if (!held) return AttachToJoint(attachment, p);
   attachment.linkIndex = best->tableIndex;
   attachment.ComputeAt(p, *best, bestU);
   return true;
+}
+
+bool LinkFinder::AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const {
+  for (const Capsule& capsule : capsules_) {
+    if (capsule.link == &other || !(capsule.LeastDistance(p) < distance)) continue;
+    const float u = NearestCurveParameter(p, capsule.link->curve.ControlPoints());
+    if (Distance(p, capsule.link->curve.At(u).value) < distance) return true;
+  }
+  return false;
 }
 
 bool LinkFinder::AttachToJoint(VertexAttachment& attachment, const Point3& p) const {

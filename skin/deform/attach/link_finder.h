@@ -21,8 +21,9 @@ class LinkFinder {
   /// Among these links, in table order. Of two equally near the earlier wins.
   explicit LinkFinder(std::vector<const Link*> links);
 
-  /// Makes the point flexible on the nearest active link that holds it within `kFarthestBent`, or
-  /// else as `AttachToJoint`.
+  /// Makes the point flexible on the nearest active link that holds it within `kFarthestBent`,
+  /// unless another link's curve passes much nearer: then, as for a point that no link holds, as
+  /// `AttachToJoint`.
   bool AttachToCurve(VertexAttachment& attachment, const Point3& p);
 
   /// Makes the point rigid on the link whose node is nearest, of the first link and the active
@@ -55,6 +56,10 @@ class LinkFinder {
   };
 
   void CollectCandidates(const Point3& p);
+
+  /// Whether the curve of any active link but `other` passes nearer to `p` than `distance`, their
+  /// planes aside.
+  bool AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const;
 
   std::vector<const Link*> links_;
   std::vector<Slab> slabs_;  ///< Of the active links with a bone, like the capsules.

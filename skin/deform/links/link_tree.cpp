@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/scene/node.h"
+#include "host/scene/object.h"
 #include "skin/deform/math/strip_scale.h"
 
 namespace vantor::carnelle {
@@ -20,6 +21,14 @@ std::string LinkName(const Node& node, const std::string& suffix) {
 /// How far a link's first child turns away from it: the chord between their directions.
 float Crookedness(const Link& link) {
   return Length(link.direction - (link.firstChild ? link.firstChild->direction : Point3{}));
+}
+
+/// A bone over a node that shows a shape but leaves it out of the picture: an aid to the animator.
+/// Helpers and cameras are not shapes, and a helper may well stand for a joint.
+bool IsUnrenderedBone(const Link& link) {
+  if (!link.parent || !link.IsActive() || !link.node) return false;
+  const Object& object = link.node->GetObject();
+  return object.SuperClassID() == SuperClassId::kGeometry && !object.IsRenderable();
 }
 
 }  // namespace
@@ -143,6 +152,17 @@ bool musc::is_selected(int index) const { return index > 0 && selected[index]; }
 
 void musc::copy_node_names() {
   for (Link& link : links) link.SetName(link.NodeName());
+}
+
+void musc::switch_off_unrendered_bones() {
+  const auto isBone = [](const Link& link) { return link.parent && link.IsActive(); };
+  if (std::ranges::all_of(
+          links, [&](const Link& link) { return !isBone(link) || IsUnrenderedBone(link); })) {
+    return;
+  }
+  for (Link& link : links) {
+    if (IsUnrenderedBone(link)) link.state = LinkState::kDegenerate;
+  }
 }
 
 }  // namespace vantor::carnelle

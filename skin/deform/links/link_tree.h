@@ -47,7 +47,8 @@ class musc {
   musc() = default;
 
   /// Builds the links of the hierarchy from `rootNode` down. Follow with `init`,
-  /// `keep_straightest_sibling`, `move_active_first`, `index_muscles` and `rebuild_sections`.
+  /// `keep_straightest_sibling`, `move_active_first`, `switch_off_unrendered_bones`,
+  /// `index_muscles` and `rebuild_sections`.
   musc(Node& rootNode, TimeValue t);
 
   musc(const musc& other) { copy(other); }
@@ -72,6 +73,11 @@ class musc {
 
   /// Makes the active link of each node its parent's first child. The table keeps its order.
   void move_active_first();
+
+  /// Switches off each bone whose node shows a shape that is no part of the picture, such as the
+  /// marker of a figure's footsteps: it marks a place, and runs through the body to get there. A
+  /// person may switch it on again. When every bone's node is of that kind, all stay on.
+  void switch_off_unrendered_bones();
 
   /// Tells each muscle its link's index and connects it.
   void index_muscles();

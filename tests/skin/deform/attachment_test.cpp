@@ -111,6 +111,35 @@ TEST_F(ChainAttachment, APointBeyondEveryLinkIsRigidOnTheNearestNode) {
   EXPECT_EQ(attachments[2].linkIndex, -3) << "past the end, nearest the last node";
 }
 
+// Below the end of a short leg, a point lies in the span of an arm that hangs far to one side: the
+// only link whose planes hold it. It is held by none, and stays with the leg as the arm swings;
+// a point beside the leg bends with it as before.
+TEST(FarHolder, APointFarOffTheOnlyLinkThatHoldsItIsRigidOnTheNearestNode) {
+  Rig rig;
+  const int hip = rig.Add(-1, {});
+  const int foot = rig.Add(hip, TranslationMatrix({0, 0, -30}));
+  const int shoulder = rig.Add(hip, TranslationMatrix({40, 0, 0}));
+  rig.Add(shoulder, TranslationMatrix({40, 0, -100}));
+  Skin skin(rig);
+  const Point3 belowFoot{0, 0, -50};  // 20 from the leg, 40 from the arm.
+  const Point3 besideLeg{3, 0, -15};
+  skin.SetMesh(Mesh{{belowFoot, besideLeg}});
+  skin.Attach();
+  const LinkTable& table = skin.tree->table;
+  const VertexAttachment& below = skin.set.attachments[0];
+  const VertexAttachment& beside = skin.set.attachments[1];
+  ASSERT_FALSE(below.IsFlexible());
+  EXPECT_EQ(table.Get(below.AbsoluteIndex())->node, rig.nodes[foot]);
+  ASSERT_TRUE(beside.IsFlexible());
+  EXPECT_EQ(table.Get(beside.linkIndex)->node, rig.nodes[foot]);
+
+  rig.PoseOne(kPoseTime, shoulder, RotateYMatrix(1.0f));
+  skin.NodesMoved();
+  const std::vector<Point3> posed = skin.DeformAfresh(kPoseTime, kDeformAll);
+  EXPECT_LT(Distance(posed[0], belowFoot), 1e-3f);
+  EXPECT_LT(Distance(posed[1], besideLeg), 1e-3f);
+}
+
 // A mesh may hold a point at any finite place, far beyond a length whose square fits in a float.
 // Such a point is not bent, whether attached afresh or again as the flexible point that it was: it
 // is held rigidly where it lies, and the bones carry it.

@@ -52,6 +52,29 @@ TEST(LinkTree, HasALinkPerEdgeNamedForItsNodeInDepthFirstOrder) {
   EXPECT_EQ(single.table.Get(0)->parent, nullptr);
 }
 
+// A node that shows a shape left out of the picture marks a place, such as where a figure's feet
+// go, and the bone to it runs through the body; a skeleton made wholly of such nodes is one still.
+TEST(LinkTree, BonesOverUnrenderedShapesStartSwitchedOffUnlessEveryBoneIsOne) {
+  for (const bool allUnrendered : {false, true}) {
+    SCOPED_TRACE(allUnrendered ? "every bone unrendered" : "one bone unrendered");
+    Rig rig;
+    const auto shape = [](bool unrendered) -> Object* {
+      return unrendered ? new UnrenderedShape : nullptr;
+    };
+    rig.Add(-1, {});
+    rig.Add(0, TranslationMatrix({0, 0, -60}), new UnrenderedShape);
+    rig.Add(0, TranslationMatrix({0, 0, 30}), shape(allUnrendered));
+    rig.Add(2, TranslationMatrix({0, 0, 60}), shape(allUnrendered));
+    const Skin skin(rig);
+    const LinkTable& table = skin.tree->table;
+    ASSERT_EQ(table.Count(), 5);
+    ASSERT_EQ(table.Get(1)->node, rig.nodes[1]);
+    EXPECT_EQ(table.Get(1)->state, allUnrendered ? LinkState::kActive : LinkState::kDegenerate);
+    EXPECT_EQ(table.Get(1)->name, "bone1.lnk");
+    for (const int bone : {3, 4}) EXPECT_EQ(table.Get(bone)->state, LinkState::kActive) << bone;
+  }
+}
+
 TEST(LinkTree, ATopNodeThatHardlyMovesTurnsNoTangent) {
   Rig rig;
   rig.Chain({{0, 0, 0}, {0, 0, 30}, {0, 0, 60}});

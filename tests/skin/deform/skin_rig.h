@@ -30,12 +30,28 @@ inline constexpr DeformFlags kWithSections{DeformStage::kLinks, DeformStage::kSe
 inline constexpr DeformFlags kNoMuscles{DeformStage::kLinks, DeformStage::kJointPlanes,
                                         DeformStage::kSections};
 
+/// A shape that is left out of the picture, as the marker of a figure's footsteps is.
+class UnrenderedShape final : public Object {
+ public:
+  Class_ID ClassID() const override { return kUnrenderedShapeClassId; }
+  SuperClassId SuperClassID() const override { return SuperClassId::kGeometry; }
+  ReferenceTarget* Clone(RemapDir&) override { return new UnrenderedShape; }
+  const Mesh& GetRenderMesh(TimeValue) override { return mesh_; }
+  bool IsRenderable() const override { return false; }
+
+ private:
+  static constexpr Class_ID kUnrenderedShapeClassId{0x51AE, 0};
+  Mesh mesh_;
+};
+
 /// Nodes with their rest transforms; a pose is a turn of each node in its own frame.
 class Rig {
  public:
-  /// A node whose rest transform is `world`, below node `parent` (-1 for the top).
-  int Add(int parent, const Matrix3& world) {
-    Node& node = scene.CreateNode(*new DummyObject, "bone" + std::to_string(nodes.size()));
+  /// A node whose rest transform is `world`, below node `parent` (-1 for the top). It shows a
+  /// dummy, unless given another object.
+  int Add(int parent, const Matrix3& world, Object* object = nullptr) {
+    Node& node = scene.CreateNode(object ? *object : *new DummyObject,
+                                  "bone" + std::to_string(nodes.size()));
     node.SetNodeTM(kRestTime, world);
     if (parent >= 0) nodes[parent]->AttachChild(node);
     nodes.push_back(&node);
@@ -129,6 +145,7 @@ class Skin {
     tree->init(kRestTime);
     tree->keep_straightest_sibling();
     tree->move_active_first();
+    tree->switch_off_unrendered_bones();
     tree->index_muscles();
     tree->rebuild_sections(sections, keys, points, kMinimumRadius, kMaximumRadius);
   }

@@ -16,7 +16,8 @@ using app::View;
 /// From the left hip to above the ankle, inside the leg's segments.
 constexpr Point3 kHip{20.4f, -2, 200};
 constexpr Point3 kAnkle{20.4f, -2, 25};
-constexpr float kLegRadius = 9;
+/// Wide enough that the inside of the thigh lies nearer to the middle of the body than to the leg.
+constexpr float kLegRadius = 12;
 constexpr int kAttachOptionsDialog = 165;
 
 class SkinOnFigure : public SkinTest {
@@ -39,14 +40,27 @@ class SkinOnFigure : public SkinTest {
     return 0;
   }
 
-  /// Switches that link off on the link page, and attaches again from the main page.
-  void SwitchOffFootstepsLink() {
+  /// Turns that link's switch on the link page, and attaches again from the main page.
+  void ToggleFootstepsLink() {
     SelectLinkAt(View::kFront, {0, 0, 60});
     ASSERT_TRUE(skin->linkTree->is_selected(FootstepsLink()));
     driver.Click(static_cast<int>(Page::kLink), "1025");
     driver.Level(0);
     driver.WhenWaiting([&] { driver.Click(kAttachOptionsDialog, "ok"); });
     driver.Click(static_cast<int>(Page::kMain), "5050");
+  }
+
+  /// Eight walking footsteps and their motion, laid on the figure's pages.
+  void Walk() {
+    driver.Select({"Tavel01 Footsteps"});
+    driver.Panel(app::PanelTab::kMotion);
+    driver.Click("footstep_creation", "walk");
+    driver.WhenWaiting([&] {
+      driver.Set("multiple_footsteps", "count", 8);
+      driver.Click("multiple_footsteps", "ok");
+    });
+    driver.Click("footstep_creation", "several");
+    driver.Click("footstep_operations", "make-motion");
   }
 
   std::vector<Point3> LegJoints() {
@@ -76,18 +90,34 @@ class SkinOnFigure : public SkinTest {
   SkinMod* skin = nullptr;
 };
 
-TEST_F(SkinOnFigure, TheLegFollowsBendsAndStepsWithoutSpikes) {
+TEST_F(SkinOnFigure, TheFootstepsGiveNoBoneUntilTheirLinkIsSwitchedOn) {
   ASSERT_NE(skin->linkTree, nullptr);
-  const std::vector<Point3> rest = RestPointsOf("Leg");
-  // Within 2e-3 of the points' distance from the bone, the error of measuring them on its curve.
-  ExpectUnmovedWithin(PointsOf("Leg", 0), rest, 2e-3f * kLegRadius);
-  // The inside of the thigh lies nearer to the footsteps' bone than to its own, until that bone is
-  // switched off.
-  EXPECT_GT(PointsOnLink(FootstepsLink()), 0);
-  SwitchOffFootstepsLink();
+  const Link& footsteps = *skin->linkTree->table.Get(FootstepsLink());
+  EXPECT_EQ(footsteps.name, "Tavel01 Footsteps.lnk");
+  EXPECT_EQ(footsteps.state, LinkState::kDegenerate);
   EXPECT_EQ(PointsOnLink(FootstepsLink()), 0);
+  // Within 2e-3 of the points' distance from the bone, the error of measuring them on its curve.
+  const std::vector<Point3> rest = RestPointsOf("Leg");
   ExpectUnmovedWithin(PointsOf("Leg", 0), rest, 2e-3f * kLegRadius);
 
+  // The inside of the thigh lies nearer to the footsteps' bone than to its own.
+  ToggleFootstepsLink();
+  EXPECT_EQ(footsteps.state, LinkState::kActive);
+  EXPECT_GT(PointsOnLink(FootstepsLink()), 0);
+}
+
+TEST_F(SkinOnFigure, TheLegWalksWithoutSpikes) {
+  Walk();
+  const int end = scene.timeline.range.end / GetTicksPerFrame();
+  ASSERT_GT(end, 60);
+  for (int frame = 0; frame <= end; frame += 5) {
+    EXPECT_LT(WorstStretch(RestMesh(), WorldPointsOf("Leg", static_cast<float>(frame))), 1.5f)
+        << "frame " << frame;
+  }
+}
+
+TEST_F(SkinOnFigure, TheLegFollowsBendsAndStepsWithoutSpikes) {
+  ASSERT_NE(skin->linkTree, nullptr);
   const std::vector<std::function<void()>> poses = {
       [&] { Pose("Tavel01 Left Leg1", [&] { driver.Rotate(app::Axis::kX, 70); }); },
       [&] { Pose("Tavel01 Left Leg", [&] { driver.Rotate(app::Axis::kX, -40); }); },
@@ -113,7 +143,6 @@ TEST_F(SkinOnFigure, TheLegFollowsBendsAndStepsWithoutSpikes) {
 }
 
 TEST_F(SkinOnFigure, DeletingTheFigureOrOneOfItsNodesIsSafeAndUndone) {
-  SwitchOffFootstepsLink();
   Pose("Tavel01 Left Leg1", [&] { driver.Rotate(app::Axis::kX, 70); });
   const std::vector<Point3> bent = WorldPointsOf("Leg");
   for (const std::string node : {"Tavel01 Left Foot", "Tavel01"}) {
