@@ -22,6 +22,8 @@
 namespace vantor::tav {
 namespace {
 
+constexpr int kAllSteps = -1;  // As first and last footstep.
+
 bool AreSteps(const FootstepSequence& steps, int first, int last) {
   return std::min(first, last) >= 0 && std::max(first, last) < steps.Count();
 }
@@ -155,6 +157,8 @@ void FigureRecord::RebuildFromFootsteps() {
   AniClearTracks(*this);
   AniRecomputeFromFootsteps(*this);
   steps.keyed.SetAll();
+  // Generation reads every footstep at the ground's height; this lifts the keys onto them.
+  RegenerateSteps(kAllSteps, kAllSteps, /*wholePivots=*/true);
 }
 
 void AniInitScratchFigures() {

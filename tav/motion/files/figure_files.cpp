@@ -134,6 +134,9 @@ bool FigureRecord::LoadFootstepFile(const Path& file, bool fit) {
   AniAnchorKeys(*this);
   AniSnapshotSteps(*this);
   FitToFigure(*this, fit);
+  // Generation reads every footstep at the ground's height, and the fit may have moved them: the
+  // keys are laid onto the footsteps as they now stand.
+  RegenerateSteps(kAllSteps, kAllSteps, /*wholePivots=*/true);
   return true;
 }
 

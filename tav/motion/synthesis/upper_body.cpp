@@ -36,9 +36,10 @@ constexpr ArmMove kClearOfHips{{0, -0.1f, 0}};
 constexpr ArmMove kBack{{0, 0, -0.1f}, 0.3f};
 constexpr ArmMove kForth{{0, 0, 0.1f}, -0.3f};
 
-/// The left arm swings farther than the right, and across the body.
-constexpr ArmMove kLeftArmAhead{{-0.2f, 0, 0.2f}};
-constexpr ArmMove kLeftArmBack{{0.2f, 0, -0.5f}, 0.3f};
+/// An arm is carried a little ahead, and swings well back as its own foot lands. Each arm's frame
+/// is the other's mirror image, so the same turns swing both alike.
+constexpr ArmMove kCarried{{-0.2f, 0, 0.2f}};
+constexpr ArmMove kBackOverLandingFoot{{0.2f, 0, -0.5f}, 0.3f};
 
 void Apply(const ArmMove& move, LimbKey& posture) {
   quat_rotate_euler(posture.upperQuat, move.turn);
@@ -66,13 +67,13 @@ void PoseArm(const FootstepSequence& seq, int k, int side, bool forward, LimbRec
   posture.upperQuat = kHangingArm;
   posture.jnt[0] = kHangingElbow;
   Apply(kClearOfHips, posture);
-  if (side == kLeft) Apply(kLeftArmAhead, posture);
+  Apply(kCarried, posture);
   if (!forward) Apply(kBack, posture);
 
   const FootKey& key = seq.feetKeys[k];
   const bool lands = key.states[side] == FootState::kTouch;
   if (ArmSwings(seq, k, side) && (lands || key.states[OtherSide(side)] == FootState::kLift)) {
-    Apply(!forward ? kForth : lands && side == kLeft ? kLeftArmBack : kBack, posture);
+    Apply(!forward ? kForth : lands ? kBackOverLandingFoot : kBack, posture);
   }
   LimbForwardKinematics(arm);
 }

@@ -85,10 +85,7 @@ inline void LayFootsteps(FigureRecord& figure, const Gait& gait, int count) {
 }
 
 /// Generates the motion and fits it to the footsteps, as keying new footsteps does.
-inline void Animate(FigureRecord& figure) {
-  figure.RebuildFromFootsteps();
-  figure.RegenerateSteps(0, figure.steps.Count() - 1, /*wholePivots=*/true);
-}
+inline void Animate(FigureRecord& figure) { figure.RebuildFromFootsteps(); }
 
 /// A figure with its motion over `count` footsteps.
 inline std::unique_ptr<FigureRecord> AnimatedFigure(const Gait& gait, int count,

@@ -8,6 +8,7 @@
 #include "tav/motion/tracks/motion_options.h"
 #include "tests/tav/motion/editing/motion_checks.h"
 #include "tests/tav/motion/math/near.h"
+#include "tests/tav/motion/stances.h"
 
 namespace vantor::tav {
 namespace {
@@ -126,6 +127,16 @@ TEST(Regeneration, SpansReachToTheNeighbouringFootsteps) {
     EXPECT_EQ(span, c.regen);
     AniStepSpliceFrames(steps, *figure, c.first, c.last, span.first, span.second);
     EXPECT_EQ(span, c.splice);
+  }
+}
+
+TEST(Regeneration, RebuildingFromTheFootstepsSetsTheFeetOnThemAtAnyHeight) {
+  constexpr Gait kDownhill{GaitType::kWalk, Footfall::kAlternating, 18, 3, 0.6f, -0.12f};
+  for (const Gait& gait : {kStairs, kDownhill}) {
+    const auto figure = NewFigure();
+    LayFootsteps(*figure, gait, 10);
+    figure->RebuildFromFootsteps();
+    EXPECT_TRUE(FeetStandOnTheirFootsteps(*figure));
   }
 }
 

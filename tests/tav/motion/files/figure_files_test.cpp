@@ -2,22 +2,27 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "tav/motion/editing/key_anchors.h"
 #include "tav/motion/figure/evaluation.h"
 #include "tav/motion/figure/figure_record.h"
+#include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/figure/transforms.h"
 #include "tav/motion/files/chunk_families.h"
 #include "tav/motion/files/consistency.h"
 #include "tav/motion/files/figure_pose.h"
 #include "tav/motion/files/scene_chunks.h"
 #include "tav/motion/synthesis/leg_passes.h"
+#include "tav/motion/synthesis/motion_synthesis.h"
 #include "tests/tav/motion/figure/figure_links.h"
 #include "tests/tav/motion/files/scratch_file.h"
 #include "tests/tav/motion/gaits.h"
 #include "tests/tav/motion/math/near.h"
+#include "tests/tav/motion/stances.h"
 
 namespace vantor::tav {
 namespace {
@@ -158,12 +163,40 @@ TEST(FootstepFile, GeneratesTheSameMotionAgain) {
   ExpectSameMotion(*saved, *loaded);
 }
 
+// Generation reads every footstep at the ground's height; the keys are then laid onto the
+// footsteps as they stand.
+TEST(FootstepFile, SetsTheFeetOnItsFootstepsAtTheirHeights) {
+  constexpr Gait kDownhillTurn{GaitType::kWalk, Footfall::kAlternating, 18, 3, 0.6f, -0.12f, 0.3f};
+  for (const Gait& gait : {kStairs, kDownhillTurn}) {
+    SCOPED_TRACE(gait.rise);
+    const std::string text = AsText(*AnimatedFigure(gait, 10), {WriteFootstepChunks});
+    const auto loaded = NewFigure(), made = NewFigure();
+    ASSERT_TRUE(Load(*loaded, &FigureRecord::LoadFootstepFile, text));
+    FootCopy(made->steps, loaded->steps);
+    Animate(*made);
+    EXPECT_TRUE(FeetStandOnTheirFootsteps(*loaded));
+    EXPECT_LE(MidStanceGap(*loaded, *made), 1);
+  }
+}
+
+TEST(FootstepFile, OfALevelWalkMovesAsGenerationAloneMadeIt) {
+  const std::string walk = AsText(*AnimatedFigure(kWalk, 10), {WriteFootstepChunks});
+  const auto loaded = NewFigure(), generated = NewFigure();
+  ASSERT_TRUE(Load(*loaded, &FigureRecord::LoadFootstepFile, walk));
+  ASSERT_TRUE(Load(*generated, &FigureRecord::LoadFootstepFile, walk));
+  AniClearTracks(*generated);
+  AniRecomputeFromFootsteps(*generated);
+  AniAnchorKeys(*generated);
+  EXPECT_LE(MidStanceGap(*loaded, *generated), 0.3f);
+}
+
 TEST(FootstepFile, IsFittedFromItsOwnFootstepsAndOnlyWhenAsked) {
   const std::string walk = AsText(*AnimatedFigure(kWalk, 6), {WriteFootstepChunks});
   for (const bool fit : {false, true}) {
     const auto giant = AnimatedFigure(kTurn, 6, {.height = 2 * 373});
     ASSERT_TRUE(Load(*giant, &FigureRecord::LoadFootstepFile, walk, fit));
     EXPECT_NEAR(giant->steps[4].loc.x - giant->steps[2].loc.x, fit ? 600 : 300, 6);
+    EXPECT_TRUE(FeetStandOnTheirFootsteps(*giant));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "tav/motion/synthesis/motion_synthesis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -140,6 +141,34 @@ TEST(Walk, EachArmSwingsAgainstItsLeg) {
       }
       lastHand[side] = hand;
     }
+  }
+}
+
+/// The least and the most of a series of values.
+struct Extent {
+  float least = INFINITY, most = -INFINITY;
+  void Take(float value) {
+    least = std::min(least, value);
+    most = std::max(most, value);
+  }
+};
+
+// A limp shows first in the hands: each swings as far ahead and back as the other.
+TEST(Synthesis, BothArmsSwingAlike) {
+  for (const Gait& gait : {kWalk, kRun}) {
+    const auto figure = AnimatedFigure(gait, 12);
+    std::array<Extent, kSideCount> reach;
+    const FootstepSequence& steps = figure->steps;
+    for (TimeValue time = steps.Contact(2).time; time < steps.Contact(steps.Count() - 2).time;
+         time += kFrame) {
+      Pose(*figure, time);
+      for (const int side : kSides)
+        reach[side].Take(SeenFromBody(*figure, figure->arm[side].end.endWorld.Origin()).x);
+    }
+    const auto [right, left] = reach;
+    const float swing = std::max(right.most - right.least, left.most - left.least);
+    EXPECT_NEAR(left.most, right.most, swing / 10);
+    EXPECT_NEAR(left.least, right.least, swing / 10);
   }
 }
 
