@@ -30,6 +30,9 @@ void RekeyBoundKeys(FigureRecord& figure, BodyPart track) {
   for (int k = 0; k < path.Count(); ++k) {
     if (path.keys[k].endLock != EndLock::kObject) continue;
     AniEvaluateFigure(figure, path.Frame(k), Placement::kStoredPivots);
+    // A key takes the hand's turn from its frame, which an arm's evaluation makes before the hand
+    // is splined at this time.
+    figure.UpdateTransforms();
     figure.SetKey(track, path.Frame(k), /*remove=*/false);
   }
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <oneapi/tbb/global_control.h>
@@ -123,15 +125,33 @@ struct PinnedSkin {
   }
 
   /// Every point of every frame, as the modifier deforms them.
-  std::vector<Point3> Frames() {
+  std::vector<Point3> Frames() { return FramesOf(std::span(&*set, 1)); }
+
+  /// The same points cut into sets too small to be shared, each deformed whole on this thread:
+  /// the frame that no cutting into chunks has touched.
+  std::vector<Point3> UnsharedFrames() {
+    constexpr std::size_t kSlice = 1000;
+    const std::vector<VertexAttachment>& all = set->attachments;
+    std::vector<AttachmentSet> slices;
+    for (std::size_t begin = 0; begin < all.size(); begin += kSlice) {
+      const std::size_t end = std::min(all.size(), begin + kSlice);
+      slices.emplace_back(set->objectTM, std::vector(all.begin() + begin, all.begin() + end),
+                          skin->tree->stamp, skin->tree->table.Count());
+    }
+    return FramesOf(slices);
+  }
+
+  std::vector<Point3> FramesOf(std::span<AttachmentSet> sets) {
     std::vector<Point3> all;
     for (const TimeValue t : kFrames) {
       skin->NodesMoved();
       Interval valid = kForever;
       skin->tree->update(t, valid, false, kDeformAll);
-      set->MarkChangedLinks(*skin->tree);
-      set->DeformWithRoot(nullptr, *skin->tree, t, kDeformAll);
-      all.insert(all.end(), set->points.begin(), set->points.end());
+      for (AttachmentSet& each : sets) {
+        each.MarkChangedLinks(*skin->tree);
+        each.DeformWithRoot(nullptr, *skin->tree, t, kDeformAll);
+        all.insert(all.end(), each.points.begin(), each.points.end());
+      }
     }
     return all;
   }
@@ -201,10 +221,12 @@ class Helpers : public oneapi::tbb::task_scheduler_observer {
 
 constexpr int kManyRings = 80;
 
+// Held to one thread, the shared frame is still cut into the same chunks; so a point lost or
+// rebuilt twice at a chunk's edge shows only against sets too small to be cut at all.
 TEST(FrameBits, FrameSharedAmongThreadsIsTheFrameOnOneThread) {
   PinnedSkin shared(kManyRings);
   ASSERT_TRUE(WorthSharing(shared.set->attachments.size()));
-  PinnedSkin alone(kManyRings);
+  PinnedSkin alone(kManyRings), uncut(kManyRings);
   std::vector<std::uint32_t> oneThread;
   {
     const oneapi::tbb::global_control limit(oneapi::tbb::global_control::max_allowed_parallelism,
@@ -212,7 +234,9 @@ TEST(FrameBits, FrameSharedAmongThreadsIsTheFrameOnOneThread) {
     oneThread = Bits(alone.Frames());
   }
   const std::vector<std::uint32_t> allThreads = Bits(shared.Frames());
+  const std::vector<std::uint32_t> unshared = Bits(uncut.UnsharedFrames());
   EXPECT_TRUE(allThreads == oneThread) << Differences(allThreads, oneThread);
+  EXPECT_TRUE(allThreads == unshared) << Differences(allThreads, unshared);
 }
 
 TEST(FrameBits, OnlyALargeSkinIsSharedAmongThreads) {

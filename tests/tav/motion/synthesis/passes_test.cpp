@@ -13,6 +13,7 @@
 #include "tav/motion/figure/figure_tracks.h"
 #include "tav/motion/limbs/end_pose.h"
 #include "tav/motion/limbs/limb_kinematics.h"
+#include "tav/motion/math/quaternion.h"
 #include "tav/motion/synthesis/body_height.h"
 #include "tav/motion/synthesis/body_keys.h"
 #include "tav/motion/synthesis/body_lean.h"
@@ -297,6 +298,35 @@ TEST(SparePasses, RekeyingSetsOnlyTheKeysBoundToAnObjectFromTheirPosture) {
       EXPECT_NE(arm.path.keys[k].jnt[0], kBentElbow);
       EXPECT_NEAR(arm.path.keys[k].jnt[0], arm.curpos.jnt[0], 1e-4f);
       EXPECT_THAT(arm.path.keys[k].figureEnd, IsNear(kHands[k], 1e-2f));
+    }
+  }
+}
+
+// The hand of a key bound to an object turns with that key alone. Were its end frame left from
+// the hand of whatever was posed before, each key would take its turn from another key.
+TEST(SparePasses, RekeyingKeepsTheTurnOfEachBoundHand) {
+  constexpr std::array kHands{Vec4{20, 250, 40}, Vec4{40, 260, 30}};
+  const std::array kTurns{QuatOf(RotationX(0.5f)), QuatOf(RotationZ(-0.7f) * RotationY(0.3f))};
+  constexpr TimeValue kGap = 1600;
+  const auto figure = AnimatedFigure(kWalk, 5);
+  for (LimbRecord& arm : figure->arm) arm.path.Clear();
+  for (const int side : kSides) {
+    LimbRecord& arm = figure->arm[side];
+    for (int k = 0; k < 2; ++k) {
+      arm.curpos.figureEnd = kHands[k];
+      arm.curpos.weight = 1;
+      arm.curpos.endLock = EndLock::kObject;
+      arm.curpos.pose.endQuat = kTurns[k];
+      InsertKeyInOrder(arm.path, arm.curpos, kGap * k);
+    }
+  }
+  AniFixAllQuatSigns(*figure);
+  AutoRekeyMarkedLimbKeys(*figure);
+  for (const int side : kSides) {
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(testing::Message() << "side " << side << " key " << k);
+      const Vec4& turn = figure->arm[side].path.keys[k].pose.endQuat;
+      EXPECT_THAT(QuatAligned(kTurns[k], turn), IsNear(kTurns[k], 1e-3f));
     }
   }
 }
