@@ -87,13 +87,18 @@ class FirstHour : public WindowTest {
   }
 };
 
-TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndActsThere) {
+// The figure's creation refuses a press that only made its viewport the active one; the prompt
+// says so, and the next press there builds the figure. The host's own tools act on that press.
+TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndSaysSo) {
   host.ActivateViewport(driver.ViewportOf(View::kTop));
   driver.Create("Tavel");
   const std::size_t before = scene.Nodes().size();
   DragByHand(View::kFront, {0, 0, 0}, {0, 0, 381});
-  EXPECT_GT(scene.Nodes().size(), before + 50);  // A whole figure, not the first of two presses.
+  EXPECT_EQ(scene.Nodes().size(), before);
   EXPECT_EQ(&host.ActiveViewport(), &driver.ViewportOf(View::kFront));
+  EXPECT_EQ(driver.Prompt(), "The front view is active now: press in it again");
+  DragByHand(View::kFront, {0, 0, 0}, {0, 0, 381});
+  EXPECT_GT(scene.Nodes().size(), before + 50);
 
   // A right click in another viewport makes it active too, and leaves the mode on.
   SendMouse(driver.ViewportOf(View::kLeft), QEvent::MouseButtonPress, {20, 20}, Qt::RightButton,
@@ -105,6 +110,27 @@ TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndActsThere) {
   const std::size_t figures = scene.Nodes().size();
   DragByHand(View::kLeft, {0, 400, 0}, {0, 400, 381});
   EXPECT_GT(scene.Nodes().size(), figures + 50);
+
+  // The select tool picks on the press that makes its viewport active.
+  driver.Select({});
+  driver.Tool(CommandId::kSelect);
+  DragByHand(View::kTop, {0, 0, 212}, {0, 0, 212});
+  EXPECT_EQ(&host.ActiveViewport(), &driver.ViewportOf(View::kTop));
+  EXPECT_FALSE(host.SelectedNodes().empty());
+
+  // Nor is a press that a mode takes and then ends: the skin's pick of the figure to attach to.
+  driver.Import(std::filesystem::path(TAVEL_EXAMPLES) / "mannequin" / "mannequin.obj", "Mannequin");
+  Play(R"(
+    select Mannequin
+    modify Carnelle
+    click skin attach
+  )");
+  const std::string picking = driver.Prompt();
+  host.ActivateViewport(driver.ViewportOf(View::kTop));
+  DragByHand(View::kLeft, {0, 400, 212}, {0, 400, 212});  // The second figure, beside the skin.
+  EXPECT_EQ(&host.ActiveViewport(), &driver.ViewportOf(View::kLeft));
+  EXPECT_NE(driver.Prompt(), picking);
+  EXPECT_THAT(driver.Prompt(), testing::Not(testing::HasSubstr("active now")));
   EXPECT_EQ(TakeFailedAssertions(), 0);
 }
 
@@ -155,6 +181,10 @@ TEST_F(FirstHour, TheSceneListShowsAFiguresNamesWholeAndStaysWhereItWasScrolled)
   EXPECT_EQ(scroll.value(), 0);
   Play("click deformation hide-skeleton");  // Which dims every row of the figure.
   EXPECT_EQ(scroll.value(), 0);
+  scroll.setValue(scroll.maximum() / 2);
+  const QString top = list.itemAt(0, 0)->text(0);
+  Play("click deformation hide-skeleton");  // The rows are built again, lit.
+  EXPECT_EQ(list.itemAt(0, 0)->text(0), top);
 
   // A node selected elsewhere that has no row in sight is brought into sight.
   driver.Select({"Mannequin"});

@@ -20,7 +20,6 @@ bool LinkTool::proc(const ViewportMouse& mouse) {
 }
 
 bool LinkTool::Grab(ViewportWidget& viewport, ViewPoint pixel) {
-  workspace_.ActivateViewport(viewport);
   start_ = pixel;
   const HitRegion region = MakeHitRegion(pixel);
   if (!FindHits(workspace_, viewport, region, PickFlag::kSelectedOnly).empty()) return true;

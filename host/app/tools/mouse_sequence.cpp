@@ -11,8 +11,10 @@ bool MouseSequence::Send(MouseCallBack& callback, MouseMessage message) {
   return goesOn;
 }
 
-void MouseSequence::SendPoint() {
-  if (!Send(*callback_, MouseMessage::kPoint) || ++point_ >= points_) callback_ = nullptr;
+bool MouseSequence::SendPoint() {
+  const bool goesOn = Send(*callback_, MouseMessage::kPoint);
+  if (!goesOn || ++point_ >= points_) callback_ = nullptr;
+  return goesOn;
 }
 
 MouseHandling MouseSequence::Prepare(CommandMode& mode) {
@@ -22,13 +24,13 @@ MouseHandling MouseSequence::Prepare(CommandMode& mode) {
   return handling;
 }
 
-void MouseSequence::Press(CommandMode& mode, const MouseState& mouse) {
-  if (inProcedure_ || IsUnderWay()) return;
+bool MouseSequence::Press(CommandMode& mode, const MouseState& mouse) {
+  if (inProcedure_ || IsUnderWay()) return false;
   mouse_ = mouse;
   const MouseHandling handling = Prepare(mode);
   callback_ = &handling.callback;
   points_ = handling.points;
-  SendPoint();
+  return !SendPoint();
 }
 
 void MouseSequence::Move(CommandMode& mode, const MouseState& mouse) {

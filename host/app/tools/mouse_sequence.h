@@ -15,8 +15,9 @@ struct MouseState {
 
 class MouseSequence {
  public:
-  /// `mode` is the current one. It is used only when no sequence is under way.
-  void Press(CommandMode& mode, const MouseState& mouse);
+  /// `mode` is the current one. It is used only when no sequence is under way. True if its
+  /// procedure heard the press and refused it.
+  bool Press(CommandMode& mode, const MouseState& mouse);
   void Move(CommandMode& mode, const MouseState& mouse);
   void Release(const MouseState& mouse);
   /// False if no sequence was under way. From inside the procedure it only ends the sequence.
@@ -28,7 +29,8 @@ class MouseSequence {
 
  private:
   bool Send(MouseCallBack& callback, MouseMessage message);
-  void SendPoint();
+  /// False if the procedure refused the point.
+  bool SendPoint();
   MouseHandling Prepare(CommandMode& mode);
 
   MouseCallBack* callback_ = nullptr;

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
+#include <string>
 
 #include "host/app/dialogs/qt_values.h"
+#include "host/app/viewport/view_name.h"
 #include "host/app/viewport/viewport_widget.h"
 #include "host/app/window/workspace.h"
 
@@ -24,18 +26,23 @@ MouseState ViewportWidget::StateOf(const QMouseEvent& event) {
   return {this, PixelOf(event), KeysOf(event.modifiers())};
 }
 
-// A press in another viewport makes it the active one before the mode hears of it, so that the
-// press acts there at once: a mode that asks finds it active already. A right click there only
-// activates it, and does not end the mode.
+// The mode hears a press before the viewport becomes the active one, for a mode may refuse a
+// press that only changed which viewport is active. The person is then told why nothing
+// happened. A right click in another viewport only activates it, and does not end the mode.
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
   lastPixel_ = PixelOf(*event);
-  const bool aborts = event->button() == Qt::RightButton && workspace_.Mouse().Abort();
-  const bool wasActive = !workspace_.ActivateViewport(*this);
+  const bool wasActive = &workspace_.ActiveViewport() == this;
   if (event->button() == Qt::LeftButton) {
-    workspace_.Mouse().Press(workspace_.GetCommandMode(), StateOf(*event));
-  } else if (event->button() == Qt::RightButton && !aborts && wasActive) {
+    const int changes = workspace_.ViewportChanges();
+    const bool refused = workspace_.Mouse().Press(workspace_.GetCommandMode(), StateOf(*event));
+    if (refused && workspace_.ViewportChanges() != changes && !ConstructionPlaneEdgeOn()) {
+      workspace_.ShowHint("The " + std::string(NameOf(view_)) +
+                          " view is active now: press in it again");
+    }
+  } else if (event->button() == Qt::RightButton && !workspace_.Mouse().Abort() && wasActive) {
     rightClickAt_ = lastPixel_;
   }
+  workspace_.ActivateViewport(*this);
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -157,7 +157,9 @@ bool Workspace::DelegateDelete() {
 
 bool Workspace::ActivateViewport(Viewport& viewport) {
   RequestRefresh();
-  return views_.Activate(ViewportWidget::Of(viewport).Which());
+  const bool changed = views_.Activate(ViewportWidget::Of(viewport).Which());
+  viewportChanges_ += changed;
+  return changed;
 }
 
 Node* Workspace::PickNode(Viewport& viewport, ViewPoint pixel) {

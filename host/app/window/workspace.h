@@ -110,6 +110,8 @@ class Workspace final : public Interface, private SceneObserver {
 
   Viewport& ActiveViewport() override { return views_.Active(); }
   bool ActivateViewport(Viewport& viewport) override;
+  /// How many times another viewport has been made the active one; only compared.
+  int ViewportChanges() const { return viewportChanges_; }
   Node* PickNode(Viewport& viewport, ViewPoint pixel) override;
   void SetCursor(const Cursor& cursor) override;
   void RedrawViews(Redraw kind = Redraw::kNormal) override;
@@ -154,6 +156,7 @@ class Workspace final : public Interface, private SceneObserver {
   EditSession edit_;
   PromptStack prompts_;
   ViewportGrid views_;
+  int viewportChanges_ = 0;
 
   CallbackList<TimeChangeCallback> timeCallbacks_;
   CallbackList<ModeChangeCallback> modeCallbacks_;

@@ -227,10 +227,15 @@ TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
   host.SetAnimRange({0, 40 * kFrame});
   host.SetTime(30 * kFrame);
   std::vector<TimeValue> shown;
+  std::vector<int> fields;  // The time bar follows the drawing.
+  const auto look = [&] {
+    shown.push_back(playback.CurrentTime());
+    fields.push_back(ShownFrame());
+  };
   driver.WhenWaiting([&] { driver.Wait(400); });
-  driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
+  driver.WhenWaiting(look);
   driver.WhenWaiting([&] { driver.Wait(800); });
-  driver.WhenWaiting([&] { shown.push_back(playback.CurrentTime()); });
+  driver.WhenWaiting(look);
   driver.WhenWaiting([&] { driver.Wait(3600 * 1000 + 80); });
   // The clock that runs is stopped, whatever the setting says now.
   driver.WhenWaiting([&] { driver.RealTime(false); });
@@ -242,6 +247,7 @@ TEST_F(Playback, InRealTimeTheClockDecidesTheFrameAndStoppingStaysThere) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], 42 * kFrame - 40 * kFrame);
   EXPECT_EQ(shown[1], 30 * kFrame + 5760 - 40 * kFrame);
+  EXPECT_THAT(fields, testing::ElementsAre(2, 26));
   // An hour is 2700 whole ranges of 40 frames; 10 periods more are 384 ticks.
   EXPECT_EQ(host.GetTime(), shown[1] + 384);
   ExpectSameMotion(master.Figure(), *before);
