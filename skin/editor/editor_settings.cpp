@@ -8,9 +8,12 @@
 #include <limits>
 #include <locale>
 #include <optional>
+#include <span>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "host/scene/whole_file.h"
 #include "skin/deform/math/angles.h"
 
 namespace vantor::carnelle {
@@ -157,24 +160,14 @@ bool EditorSettings::Write(const std::filesystem::path& file, const SettingsWord
   const auto [end, error] = std::to_chars(angleText, angleText + sizeof angleText, angle,
                                           std::chars_format::fixed, kAngleDecimals);
   if (error != std::errc()) return false;
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.imbue(std::locale::classic());
-    out << words.section << '\n'
-        << words.position << '=' << x << ' ' << y << '\n'
-        << words.size << '=' << width << ' ' << height << '\n'
-        << words.angle << '=' << std::string_view(angleText, end - angleText) << '\n';
-    if (!out.flush()) return false;
-  }
-  std::error_code failed;
-  std::filesystem::rename(temporary, file, failed);
-  if (!failed) return true;
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  return false;
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << words.section << '\n'
+       << words.position << '=' << x << ' ' << y << '\n'
+       << words.size << '=' << width << ' ' << height << '\n'
+       << words.angle << '=' << std::string_view(angleText, end - angleText) << '\n';
+  // As every save: not over a read-only file, and the old one whole if the write fails.
+  return WriteWholeFile(file, std::as_bytes(std::span(text.view())));
 }
 
 }  // namespace vantor::carnelle

@@ -3,9 +3,11 @@
 // A load changes the figure in place. One that fails leaves it changed but safe to use; going back
 // is the caller's undo.
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 
+#include "host/geom/scene_number.h"
 #include "tav/motion/editing/key_anchors.h"
 #include "tav/motion/editing/regeneration.h"
 #include "tav/motion/figure/figure_record.h"
@@ -80,8 +82,15 @@ ChunkReadResult ReadKeysOfStandardLegs(MotionStream& stream, FigureRecord& figur
   return ReadMotionChunk(stream, figure, id, kStandardLegLength);
 }
 
-void FitToFigure(FigureRecord& figure, bool rescaleSteps) {
+/// False where the proportions that the footsteps were made for, each a scene's number, together
+/// fit them to this figure beyond a scene's numbers: no figure made them so, and the motion would
+/// not be finite. The footsteps and keys are then dropped, so that the figure stays safe to use.
+bool FitToFigure(FigureRecord& figure, bool rescaleSteps) {
   if (!AniFitMotionToFigure(figure, rescaleSteps)) FootBuildStepMatrices(figure.steps);
+  const bool held = std::ranges::all_of(
+      figure.steps.footsteps, [](const Footstep& step) { return IsSceneNumber(step.placement); });
+  if (!held) DiscardMotion(figure);
+  return held;
 }
 
 /// Lays the keys that were read onto the footsteps as they now stand.
@@ -133,7 +142,7 @@ bool FigureRecord::LoadFootstepFile(const Path& file, bool fit) {
   AniRecomputeFromFootsteps(*this);
   AniAnchorKeys(*this);
   AniSnapshotSteps(*this);
-  FitToFigure(*this, fit);
+  if (!FitToFigure(*this, fit)) return false;
   // Generation reads every footstep at the ground's height, and the fit may have moved them: the
   // keys are laid onto the footsteps as they now stand.
   RegenerateSteps(kAllSteps, kAllSteps, /*wholePivots=*/true);
@@ -148,7 +157,7 @@ bool FigureRecord::LoadMotionFile(const Path& file, bool fit) {
     return false;
   if (hasTail && tail.path.Empty()) AutoSwingSecondChain(*this);
   if (MotionFileVersion < kVersionWithStepSnapshot) AniSnapshotSteps(*this);
-  FitToFigure(*this, fit);
+  if (!FitToFigure(*this, fit)) return false;
   RefitKeys(*this);
   if (MotionFileVersion < kVersionWithKeyOffsets) StoreBodyKeyOffsets();
   return true;

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,18 @@ TEST_F(EditorSettingsFile, AFileThatCannotBeWrittenLeavesNothingBehind) {
   const std::filesystem::path nowhere = file.parent_path() / "no such folder" / "CARNELLE.INI";
   EXPECT_FALSE(EditorSettings{}.Write(nowhere, kWords));
   EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+}
+
+// A settings file that the person made read-only, to keep the editor where they put it, was
+// replaced when the editor closed.
+TEST_F(EditorSettingsFile, AReadOnlyFileIsKept) {
+  const std::string kept = "[Editor]\nPosition=10 10\n";
+  std::ofstream(file, std::ios::binary) << kept;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE((EditorSettings{true, 120, -40, 500, 300, 33.25f}.Write(file, kWords)));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kept);
 }
 
 }  // namespace

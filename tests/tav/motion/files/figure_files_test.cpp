@@ -408,7 +408,10 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
       {&FigureRecord::LoadFootstepFile,
        {shape, motion, Replaced(kOldFootsteps, "STEPS 3", "STEPS 2000000000"),
         Replaced(kOldFootsteps, "14 2", "14 3"), Replaced(kOldFootsteps, "14 2", "14 1"),
-        Replaced(kOldFootsteps, "22 14", "20000000 14")}},
+        Replaced(kOldFootsteps, "22 14", "20000000 14"),
+        // Made for legs of 1e-6 and hips of 1e12: each ratio is a scene's number, but fitted to
+        // this figure the footsteps went to 2e20 and the legs to NaN.
+        Replaced(kOldFootsteps, "SCALE 373 200 20", "SCALE 373 1e-6 1e12")}},
       {&FigureRecord::LoadMotionFile,
        {shape, "Dear sir", withChunk("306 0"), withChunk("307 0"), withChunk("324 0"),
         withChunk("312 0 5"), withChunk("304 0 1 0 0 0 0 0 0 0 0 0 0 0 0"),
@@ -427,7 +430,8 @@ TEST(BadFiles, ForeignOrInconsistentAreRefused) {
         // a footstep, which reached the key as a rotation beyond the unit.
         withChunk(Replaced(ArmKeyChunks(), "1 0 0 311", "1 -2.8e38 0 311")),
         Replaced(motion, "-20.000000 1.000000\n0.000000\n1.000000\n",
-                 "-20.000000 1.000000\n0.000000\n-5.7e17\n")}}};
+                 "-20.000000 1.000000\n0.000000\n-5.7e17\n"),
+        Replaced(motion, "\nEND\n", "\nSCALE 373 1e-6 1e12 2.3\nEND\n")}}};
   for (int kind = 0; const auto& [load, files] : cases) {
     for (int i = 0; const std::string& contents : files) {
       EXPECT_FALSE(Load(*NewFigure(), load, contents)) << "kind " << kind << ", file " << i;
