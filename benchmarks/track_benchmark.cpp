@@ -8,12 +8,11 @@
 // should take some ten times TrackValue/100, where a search key by key would take a thousand times.
 //
 // A route laid key by key is rebuilt after each key, as setting keys by hand does. A rebuild redoes
-// only what follows the first changed key, but must still find that key, and any operation may
-// have written any key or graph point before it: so it compares every one of them with what the
-// last rebuild left, a few nanoseconds each, and laying n keys costs n²/2 of those. That is most of
-// the time from a thousand keys on: RouteKeyByKey/4000 takes some thirteen to sixteen times
-// RouteKeyByKey/1000, still a small fraction of the seven seconds that measuring every arc anew
-// took.
+// only what follows the first changed key, and looks for that key only from the first key and
+// graph point written since the last rebuild, which the route's keys and graph note. So laying
+// grows in step with the keys: RouteKeyByKey/4000 should take some four times RouteKeyByKey/1000,
+// and at most five. Comparing every key and point at every rebuild, as it once did, took twelve to
+// fifteen times.
 
 #include <benchmark/benchmark.h>
 

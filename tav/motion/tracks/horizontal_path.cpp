@@ -121,47 +121,59 @@ bool SameShape(const HorizontalKey& a, const HorizontalKey& b) {
 
 bool SameFrame(const GraphPoint& a, const GraphPoint& b) { return a.frame == b.frame; }
 
-// The index of the first element in which the two differ, or the length of the shorter.
-template <class T, class Same>
-int FirstDifference(const std::vector<T>& now, const std::vector<T>& before, Same same) {
-  return static_cast<int>(std::ranges::mismatch(now, before, same).in1 - now.begin());
+// The index of the first element from `from` on in which the two differ, or the length of the
+// shorter. Those before `from` are known to be alike.
+template <class Now, class T, class Same>
+int FirstDifference(const Now& now, const std::vector<T>& before, int from, Same same) {
+  const int end = static_cast<int>(std::min(std::ssize(now), std::ssize(before)));
+  int i = std::min(from, end);
+  while (i < end && same(now[i], before[i])) ++i;
+  return i;
 }
 
 // Where a rebuild must begin, stage by stage.
 struct RouteChange {
-  bool reshaped;     ///< A key moved, changed its state, or came or went.
-  int firstLength;   ///< The first key whose tangents and distance may have changed.
-  int firstSegment;  ///< The first segment whose arcs may have changed.
-  int firstHandle;   ///< The first graph point whose handles may have changed.
+  bool reshaped;      ///< A key moved, changed its state, or came or went.
+  int firstLength;    ///< The first key whose tangents and distance may have changed.
+  int firstSegment;   ///< The first segment whose arcs may have changed.
+  int firstHandle;    ///< The first graph point whose handles may have changed.
+  int firstRestored;  ///< The first graph point that may not hold what the last rebuild left.
+  int firstLock;      ///< The first graph point whose lock may have to change.
 };
 
+// Only keys and points from the first that was written since the last rebuild can differ from
+// it. A point that was the last one then is inner now if keys came after it.
 RouteChange FirstChanges(const HorizontalPath& path, const std::vector<GraphPoint>& points) {
   const RouteMeasure& before = path.measure;
   const int count = path.Count();
   const int measured = static_cast<int>(std::ssize(before.keys));
   const bool tableKept = measured > 0 && std::ssize(path.arcSamples) == SampleCount(measured);
-  const int changed = tableKept ? FirstDifference(path.keys, before.keys, SameShape) : 0;
+  const int edited = path.keys.FirstEdited();
+  const int moved = path.graph.FirstEdited();
+  const int changed = tableKept ? FirstDifference(path.keys, before.keys, edited, SameShape) : 0;
   const bool reshaped = changed < count || count != measured;
-  const int retimed = FirstDifference(points, before.points, SameFrame);
+  const int retimed = FirstDifference(points, before.points, moved, SameFrame);
   const int firstLength = reshaped ? std::max(changed - 1, 0) : count;
-  return {reshaped, firstLength, std::max(changed - 2, 0),
-          std::max(std::min(firstLength, retimed) - 1, 0)};
+  return {reshaped,
+          firstLength,
+          std::max(changed - 2, 0),
+          std::max(std::min(firstLength, retimed) - 1, 0),
+          moved,
+          std::min({edited, moved, measured - 1})};
 }
 
 // Distances from the table, and handles that no change reaches as the last rebuild left them.
+// Points that nothing wrote since then hold those still.
 void SetGraphLengths(const HorizontalPath& path, std::vector<GraphPoint>& points,
                      const RouteChange& change) {
   const std::vector<GraphPoint>& before = path.measure.points;
-  for (int i = 0; i < path.Count(); ++i) {
-    if (i < change.firstLength) {
-      points[i].u = before[i].u;
-    } else {
-      HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
-    }
-    if (i < change.firstHandle) {
-      points[i].prv = before[i].prv;
-      points[i].nxt = before[i].nxt;
-    }
+  for (int i = change.firstRestored; i < change.firstLength; ++i) points[i].u = before[i].u;
+  for (int i = change.firstRestored; i < change.firstHandle; ++i) {
+    points[i].prv = before[i].prv;
+    points[i].nxt = before[i].nxt;
+  }
+  for (int i = change.firstLength; i < path.Count(); ++i) {
+    HorizontalLengthAtParam(path, static_cast<float>(i), points[i].u);
   }
 }
 
@@ -198,8 +210,11 @@ void HorizontalHandlesFrom(const HorizontalPath& path, std::vector<GraphPoint>& 
   }
 }
 
-void MarkHorizontalInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points) {
-  for (int i = 1; i < path.Count() - 1; ++i) points[i].locked = BoundsFlight(path.keys[i].state);
+void MarkHorizontalInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points,
+                              int first) {
+  for (int i = std::max(first, 1); i < path.Count() - 1; ++i) {
+    points[i].locked = BoundsFlight(path.keys[i].state);
+  }
 }
 
 void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
@@ -211,7 +226,8 @@ void CopyHorizontalKey(HorizontalKey& dst, const HorizontalKey& src) {
 // A key's tangents follow from its neighbours, a segment's arcs from the tangents at its ends, the
 // distance at a key from every arc before it, and a graph point's handles from its neighbours'
 // times and distances. So what precedes the first change stays as the last rebuild left it, and
-// the result is the same as from nothing.
+// the result is the same as from nothing. Where to begin is looked for only from the first key and
+// graph point written since the last rebuild, which both note.
 void RebuildHorizontalPath(HorizontalPath& path) {
   if (path.Empty()) return;
   std::vector<GraphPoint>& points = path.graph.RewritePoints();
@@ -222,8 +238,10 @@ void RebuildHorizontalPath(HorizontalPath& path) {
   }
   SetGraphLengths(path, points, change);
   HorizontalHandlesFrom(path, points, change.firstHandle);
-  MarkHorizontalInnerLocks(path, points);
+  MarkHorizontalInnerLocks(path, points, change.firstLock);
   RememberMeasure(path, points, change);
+  path.keys.ForgetEdits();
+  path.graph.ForgetEdits();
 }
 
 bool HorizontalPathIsMeasured(const HorizontalPath& path) {

@@ -3,7 +3,9 @@
 // The route is a chain of cubic Bezier segments through the keys' x and z. Its timing graph gives,
 // not a key index, but the distance travelled at a time, and a table of arc lengths turns that into
 // the curve parameter. Shape and pace are thus independent: the body can slow into a corner without
-// the corner moving. Every change of keys must be followed by RebuildHorizontalPath.
+// the corner moving. Every change of keys must be followed by RebuildHorizontalPath, which looks
+// only at what was written since the last one: a key or point reached before a rebuild is reached
+// again, not through an old reference, to be written after it.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include "tav/motion/math/vec4.h"
 #include "tav/motion/tracks/foot_state.h"
 #include "tav/motion/tracks/key_list.h"
+#include "tav/motion/tracks/watched_vector.h"
 
 namespace vantor::tav {
 
@@ -50,14 +53,16 @@ struct ArcSample {
 inline constexpr int kArcSamplesPerSegment = 30;
 
 /// What the last rebuild of a route left, so that the next one can begin where the keys or their
-/// times first differ from it. Laying a route key by key then costs no more than the new keys.
+/// times first differ from it. The keys and the graph note where they may have been changed since,
+/// so only what follows that is compared: laying a route key by key then costs no more than the new
+/// keys.
 struct RouteMeasure {
   std::vector<HorizontalKey> keys;  ///< With their tangents as the rebuild set them.
   std::vector<double> lengthAtKey;  ///< Distance travelled at each key, before it was rounded.
   std::vector<GraphPoint> points;   ///< Frames, lengths and handles of the graph.
 };
 
-struct HorizontalPath : KeyList<HorizontalKey, CopyHorizontalKey> {
+struct HorizontalPath : KeyList<HorizontalKey, CopyHorizontalKey, WatchedVector<HorizontalKey>> {
   std::vector<ArcSample> arcSamples;  ///< Derived; ends one sample short of the last key.
   RouteMeasure measure;               ///< Derived, and only ever compared with the keys.
 };

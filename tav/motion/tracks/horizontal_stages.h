@@ -19,7 +19,8 @@ void HorizontalTangentsFrom(HorizontalPath& path, int first);
 /// ends of the route, slowed at kinks, and even across a flight.
 void HorizontalHandlesFrom(const HorizontalPath& path, std::vector<GraphPoint>& points, int first);
 
-/// Locks the inner points that bound a flight and unlocks the other inner ones.
-void MarkHorizontalInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points);
+/// Locks the inner points from `first` on that bound a flight, and unlocks the other ones.
+void MarkHorizontalInnerLocks(const HorizontalPath& path, std::vector<GraphPoint>& points,
+                              int first);
 
 }  // namespace vantor::tav

@@ -18,12 +18,15 @@
 
 namespace vantor::tav {
 
-template <class KeyType, void (&Copy)(KeyType& dst, const KeyType& src)>
+/// `Keys` is a `std::vector` of keys, or a `WatchedVector` for a track that derives something
+/// from its keys and wants to know where they changed.
+template <class KeyType, void (&Copy)(KeyType& dst, const KeyType& src),
+          class Keys = std::vector<KeyType>>
 struct KeyList {
   using Key = KeyType;
   static void CopyKey(Key& dst, const Key& src) { Copy(dst, src); }
 
-  std::vector<Key> keys;
+  Keys keys;
   TimingGraph graph;  ///< One point for each key.
 
   int Count() const { return static_cast<int>(keys.size()); }

@@ -67,6 +67,7 @@ GraphPoint TimingGraph::Point(int i) const {
 }
 
 std::vector<GraphPoint>& TimingGraph::EditPoints() {
+  edits_.Note(0);
   if (renumbered_) {
     for (int i = 0; i < Count(); ++i) points_[i] = Point(i);
     renumbered_ = false;
@@ -109,6 +110,7 @@ float GraphUAtFrame(const TimingGraph& graph, TimeValue time) {
 
 void ComputeGraphHandles(TimingGraph& graph) {
   if (graph.renumbered_ || graph.Count() < 2) return;
+  graph.edits_.Note(0);
   for (int i = 0; i < graph.Count(); ++i) {
     const Handles handles = DeriveHandles(graph, i);
     graph.points_[i].prv = handles.prv;
@@ -123,6 +125,7 @@ void SnapGraphFrames(TimingGraph& graph) {
 }
 
 void InitTimingGraph(TimingGraph& graph) {
+  graph.edits_.Note(0);
   graph.points_.clear();
   graph.renumbered_ = false;
 }
@@ -131,11 +134,13 @@ void InsertGraphPoint(TimingGraph& graph, int index, TimeValue time) {
   GraphPoint point = index < graph.Count() ? graph.points_[index] : GraphPoint{};
   point.frame = time;
   point.locked = false;
+  graph.edits_.Note(index);
   graph.points_.insert(graph.points_.begin() + index, point);
   RenumberGraph(graph);
 }
 
 void DeleteGraphPoint(TimingGraph& graph, int index) {
+  graph.edits_.Note(index);
   graph.points_.erase(graph.points_.begin() + index);
   RenumberGraph(graph);
 }

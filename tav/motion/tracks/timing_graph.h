@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/geom/interval.h"
+#include "tav/motion/tracks/watched_vector.h"
 
 namespace vantor::tav {
 
@@ -60,7 +61,10 @@ class TimingGraph {
   TimeValue Frame(int i) const { return points_[i].frame; }
   float U(int i) const { return renumbered_ ? static_cast<float>(i) : points_[i].u; }
   const KeyMarks& Marks(int i) const { return points_[i]; }
-  KeyMarks& Marks(int i) { return points_[i]; }
+  KeyMarks& Marks(int i) {
+    edits_.Note(i);
+    return points_[i];
+  }
 
   /// The whole of point i, handles included.
   GraphPoint Point(int i) const;
@@ -69,9 +73,17 @@ class TimingGraph {
   /// renumbered; the reference is good until the next insertion, deletion or renumbering.
   std::vector<GraphPoint>& EditPoints();
 
-  /// The same, for a caller that goes on to set the u and both handles of every point: what a
-  /// renumbering would have put there is not worked out first.
+  /// The same, for a caller that keeps u and handles of its own and sets them for every point from
+  /// FirstEdited() on: what a renumbering would have put there is not worked out first, and the
+  /// points before it keep what that caller stored when it last called ForgetEdits.
   std::vector<GraphPoint>& RewritePoints();
+
+  /// The first point that may have changed since ForgetEdits: one inserted or deleted, and those
+  /// that moved up or down for it, one reached through the writable Marks, or any through
+  /// EditPoints. A renumbering changes no stored point. A copied graph counts as changed
+  /// throughout.
+  int FirstEdited() const { return edits_.First(Count()); }
+  void ForgetEdits() { edits_.Clear(); }
 
   /// What the last search by time found, for the next one to try first (graph_search.cpp). Only a
   /// guess, checked against the frames, so no change of the points needs to touch it.
@@ -87,6 +99,7 @@ class TimingGraph {
 
   std::vector<GraphPoint> points_;
   bool renumbered_ = false;  // The stored u and handles are out of date; the frames decide them.
+  EditedFrom edits_;
   mutable int searchHint_ = 0;
 };
 

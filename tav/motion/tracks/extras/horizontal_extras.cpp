@@ -35,7 +35,7 @@ void ComputeHorizontalTangents(HorizontalPath& path) { HorizontalTangentsFrom(pa
 void ComputeHorizontalGraphHandles(HorizontalPath& path) {
   std::vector<GraphPoint>& points = path.graph.EditPoints();
   HorizontalHandlesFrom(path, points, 0);
-  MarkHorizontalInnerLocks(path, points);
+  MarkHorizontalInnerLocks(path, points, 0);
 }
 
 void RespaceHorizontalLiftKeys(HorizontalPath& path) {

@@ -89,8 +89,9 @@ TEST(HorizontalPath, StartsAtRestAndStopsTwoSamplesShort) {
   EXPECT_NEAR(HorizontalPointAtFrame(path, kGap).x, 28, 1e-3);
 }
 
-// A rebuild begins where the keys first differ from those of the last one; what it gives must not
-// tell the two apart.
+// A rebuild begins where the keys first differ from those of the last one, and looks for that only
+// from the first key and point that were written since; what it gives must not tell the two apart.
+// So the edits reach the keys and the graph by every way there is, whole copies too.
 TEST(HorizontalPath, ARebuildAfterAnyEditGivesWhatOneFromNothingGives) {
   std::mt19937 random(5);
   const auto pick = [&](int n) { return static_cast<int>(random() % n); };
@@ -99,10 +100,10 @@ TEST(HorizontalPath, ARebuildAfterAnyEditGivesWhatOneFromNothingGives) {
     return HorizontalKey{.position = {coordinate(), 0, coordinate()},
                          .state = FootState{pick(8) - 3}};  // Outside -2..3 the tangents stay.
   };
-  HorizontalPath path, clip = Route({{0, 0}, {30, 0}});
-  for (int round = 0; round < 600; ++round) {
+  HorizontalPath path, clip = Route({{0, 0}, {30, 0}}), earlier;
+  for (int round = 0; round < 900; ++round) {
     const int index = path.Empty() ? 0 : pick(path.Count());
-    switch (path.Empty() ? 0 : pick(9)) {
+    switch (path.Empty() ? 0 : pick(13)) {
       case 0:
       case 1:
       case 2:
@@ -126,9 +127,26 @@ TEST(HorizontalPath, ARebuildAfterAnyEditGivesWhatOneFromNothingGives) {
         MarkHorizontalLocks(path, /*all=*/true);
         break;
       }
+      case 8:
+        path.graph.Marks(index).locked = !path.graph.Marks(index).locked;
+        break;
+      case 9:
+        path.graph.EditPoints()[index].u += 1;
+        break;
+      case 10:
+        (pick(2) == 0 ? path.keys.begin()[index] : path.keys.back()).position.x -= 10;
+        break;
+      case 11:
+        if (pick(2) == 0) {
+          path = earlier;
+        } else {
+          CopyHorizontalPath(path, earlier);
+        }
+        break;
       default:
         SpliceHorizontalPathAt(clip, path, path.Frame(index), {5, 0, 5});
     }
+    if (round % 50 == 0) earlier = path;  // Not rebuilt yet.
     HorizontalPath fresh;
     fresh.keys = path.keys;
     fresh.graph = path.graph;
