@@ -7,6 +7,7 @@
 #include "tav/motion/footsteps/path_shaping.h"
 #include "tav/panels/footstep_page_state.h"
 #include "tav/panels/footstep_pages.h"
+#include "tav/panels/motion_page.h"
 #include "tav/resources/strings.h"
 
 namespace vantor::tav {
@@ -30,6 +31,7 @@ void Refresh(FigureMaster& master) {
   master.UpdateFootstepRange();
   master.InvalidateEvalCache();
   master.NotifyAndRedraw();
+  ShowLegStates(master, Host().GetTime());  // The feet now do what the new motion has them do.
 }
 
 void MakeMotion(FigureMaster& master) {

@@ -14,6 +14,7 @@
 #include "host/scene/node.h"
 #include "host/scene/scene.h"
 #include "host/scene/time_settings.h"
+#include "host/ui/dialog.h"
 #include "tests/support/window_test.h"
 
 namespace vantor::app {
@@ -32,7 +33,8 @@ class FirstHour : public WindowTest {
     )");
   }
 
-  void LayWalk() {
+  /// Eight walking footsteps, with no motion yet.
+  void LayFootsteps() {
     Play(R"(
       select "Walker Footsteps"
       panel motion
@@ -40,15 +42,23 @@ class FirstHour : public WindowTest {
       click footstep_creation several
       set multiple_footsteps count 8
       click multiple_footsteps ok
+    )");
+  }
+
+  void LayWalk() {
+    LayFootsteps();
+    Play(R"(
       set footstep_operations bend 10
       click footstep_operations make-motion
     )");
   }
 
+  void ImportSkin() {
+    driver.Import(std::filesystem::path(TAVEL_EXAMPLES) / "mannequin" / "mannequin.obj",
+                  "Mannequin");
+  }
+
   void AttachSkin() {
-    const std::filesystem::path mesh =
-        std::filesystem::path(TAVEL_EXAMPLES) / "mannequin" / "mannequin.obj";
-    driver.Import(mesh, "Mannequin");
     Play(R"(
       select Mannequin
       modify Carnelle
@@ -139,6 +149,7 @@ TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndSaysSo) {
 TEST_F(FirstHour, ZoomToSceneKeepsTheWholeWalkInSightWhenTheSkinIsShownAlone) {
   MakeFigure();
   LayWalk();
+  ImportSkin();
   AttachSkin();
   Play(R"(
     click deformation hide-skeleton
@@ -171,6 +182,7 @@ TEST_F(FirstHour, TheSceneListShowsAFiguresNamesWholeAndStaysWhereItWasScrolled)
   ASSERT_GT(rows, 80);
 
   // Attaching a skin changes the scene, and the list is built again, at the place it was.
+  ImportSkin();
   AttachSkin();
   QScrollBar& scroll = *list.verticalScrollBar();
   ASSERT_GT(scroll.maximum(), 0);
@@ -190,6 +202,41 @@ TEST_F(FirstHour, TheSceneListShowsAFiguresNamesWholeAndStaysWhereItWasScrolled)
   driver.Select({"Mannequin"});
   EXPECT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(RowNamed("Mannequin"))));
   EXPECT_GT(scroll.value(), 0);
+}
+
+TEST_F(FirstHour, TheFeetAtThisFrameShowTheMotionAsSoonAsItIsMade) {
+  MakeFigure();
+  LayFootsteps();
+  constexpr int kLeftFootField = 1089;
+  constexpr int kRightFootField = 1090;
+  const auto feet = [&] {
+    Dialog& page = driver.DialogNamed("motion");
+    return page.Text(kLeftFootField).Text() + ", " + page.Text(kRightFootField).Text();
+  };
+  // What the page shows once the time has moved on and back again.
+  const auto shownAfresh = [&] {
+    driver.Time(1);
+    driver.Time(0);
+    return feet();
+  };
+  const std::string laid = feet();
+  EXPECT_EQ(laid, shownAfresh());
+  Play("click footstep_operations make-motion");
+  EXPECT_NE(feet(), laid);
+  EXPECT_EQ(feet(), shownAfresh());
+}
+
+TEST_F(FirstHour, TheSceneListStaysAtItsTopWhenItsTopRowIsLinkedElsewhere) {
+  // As the guide has it: the mesh first, and then a figure round it. The skin's row is the top one
+  // until attaching links the skin to the figure's root, which puts its row at the bottom.
+  ImportSkin();
+  MakeFigure();
+  ASSERT_EQ(SceneList().topLevelItem(0), RowNamed("Mannequin"));
+  AttachSkin();
+  const QScrollBar& scroll = *SceneList().verticalScrollBar();
+  ASSERT_GT(scroll.maximum(), 0);
+  EXPECT_EQ(scroll.value(), 0);
+  EXPECT_EQ(SceneList().itemAt(0, 0), RowNamed("Walker"));
 }
 
 }  // namespace

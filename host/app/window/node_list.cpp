@@ -59,7 +59,7 @@ void NodeList::ShowState() {
   }
   const QSignalBlocker quiet(this);
   if (rows != rows_) {
-    const Node* top = TopNode();
+    const Node* top = TopNodeThatStays(rows);
     rows_ = std::move(rows);
     Rebuild();
     ScrollToTop(top);
@@ -85,9 +85,16 @@ void NodeList::ShowSelection() {
   if (changed && first && !oneInSight) scrollToItem(first);
 }
 
-const Node* NodeList::TopNode() const {
-  const auto found = std::ranges::find(items_, itemAt(0, 0));
-  return found == items_.end() ? nullptr : rows_[found - items_.begin()].node;
+const Node* NodeList::TopNodeThatStays(const std::vector<Row>& rows) const {
+  const auto parentOf = [](const std::vector<Row>& in, const Row& row) {
+    return row.parentRow == kNoRow ? nullptr : in[row.parentRow].node;
+  };
+  const auto top = std::ranges::find(items_, itemAt(0, 0));
+  for (auto row = rows_.begin() + (top - items_.begin()); row < rows_.end(); ++row) {
+    const auto now = std::ranges::find(rows, row->node, &Row::node);
+    if (now != rows.end() && parentOf(rows, *now) == parentOf(rows_, *row)) return row->node;
+  }
+  return nullptr;
 }
 
 void NodeList::ScrollToTop(const Node* node) {

@@ -42,8 +42,10 @@ class NodeList final : public QTreeWidget {
   void Rebuild();
   /// Brings the rows' selection up to date, and a new selection into sight if none of it is.
   void ShowSelection();
-  /// The node of the topmost row in sight, which may be gone by now; null for none.
-  const Node* TopNode() const;
+  /// The node of the topmost row in sight that `rows` keep under the same parent, or of the first
+  /// such row below it: a node that has left the scene or been linked elsewhere, such as a skin to
+  /// its figure, does not take the list with it. Null for none.
+  const Node* TopNodeThatStays(const std::vector<Row>& rows) const;
   void ScrollToTop(const Node* node);
   /// Null if it has left the scene.
   Node* NodeOf(const QTreeWidgetItem* item) const;
