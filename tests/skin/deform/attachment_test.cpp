@@ -140,6 +140,59 @@ TEST(FarHolder, APointFarOffTheOnlyLinkThatHoldsItIsRigidOnTheNearestNode) {
   EXPECT_LT(Distance(posed[1], besideLeg), 1e-3f);
 }
 
+// Just past the tip of a short toe, a point lies in the span of a longer toe beside it, a little
+// farther off: the toe beside is not its bone, and it stays with its own toe's end as the other
+// bends. A point on the short toe bends with it as before.
+TEST(PastTheNearestEnd, APointPastTheTipOfItsBoneIsRigidOnItsEnd) {
+  Rig rig;
+  const int foot = rig.Add(-1, {});
+  const int shortTip = rig.Add(foot, TranslationMatrix({0, 0, -30}));
+  const int longTip = rig.Add(foot, TranslationMatrix({7, 0, -40}));
+  Skin skin(rig);
+  const Point3 pastTip{2, 0, -32};  // 2.8 from the short toe's end, 3.5 from the long toe.
+  const Point3 onToe{-2, 0, -20};
+  skin.SetMesh(Mesh{{pastTip, onToe}});
+  skin.Attach();
+  const LinkTable& table = skin.tree->table;
+  const VertexAttachment& past = skin.set.attachments[0];
+  const VertexAttachment& on = skin.set.attachments[1];
+  ASSERT_FALSE(past.IsFlexible());
+  EXPECT_EQ(table.Get(past.AbsoluteIndex())->node, rig.nodes[shortTip]);
+  ASSERT_TRUE(on.IsFlexible());
+  EXPECT_EQ(table.Get(on.linkIndex)->node, rig.nodes[shortTip]);
+
+  rig.PoseOne(kPoseTime, longTip, RotateXMatrix(0.8f));
+  skin.NodesMoved();
+  const std::vector<Point3> posed = skin.DeformAfresh(kPoseTime, kDeformAll);
+  EXPECT_LT(Distance(posed[0], pastTip), 1e-3f);
+  EXPECT_LT(Distance(posed[1], onToe), 1e-3f);
+}
+
+// Where a chain runs on so nearly straight that its two bones keep their planes square to each,
+// the planes leave a thin wedge between them, held by neither; a bone that starts beside the chain
+// holds a point there, a little farther off. The point bends with the chain at the joint, and
+// stays when the other bone swings.
+TEST(PastTheNearestEnd, APointBetweenThePlanesOfAStraightJointBendsWithTheJoint) {
+  Rig rig;
+  const int top = rig.Add(-1, {});
+  const int joint = rig.Add(top, TranslationMatrix({0, 0, -30}));
+  const int end = rig.Add(joint, TranslationMatrix({0, 0.02f, -60}));
+  const int side = rig.Add(top, TranslationMatrix({20, 0, -30}));
+  Skin skin(rig);
+  const Point3 inWedge{0, -30, -30.01f};  // 30 from the joint, 34 from the bone beside.
+  skin.SetMesh(Mesh{{inWedge}});
+  skin.Attach();
+  const VertexAttachment& attachment = skin.set.attachments[0];
+  ASSERT_TRUE(attachment.IsFlexible());
+  const Node* node = skin.tree->table.Get(attachment.linkIndex)->node;
+  EXPECT_TRUE(node == rig.nodes[joint] || node == rig.nodes[end]);
+  EXPECT_LT(Distance(skin.DeformAfresh(kRestTime, kDeformAll)[0], inWedge), 0.02f);
+
+  rig.PoseOne(kPoseTime, side, RotateXMatrix(0.8f));
+  skin.NodesMoved();
+  EXPECT_LT(Distance(skin.DeformAfresh(kPoseTime, kDeformAll)[0], inWedge), 0.02f);
+}
+
 // A mesh may hold a point at any finite place, far beyond a length whose square fits in a float.
 // Such a point is not bent, whether attached afresh or again as the flexible point that it was: it
 // is held rigidly where it lies, and the bones carry it.
