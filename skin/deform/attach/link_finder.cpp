@@ -52,11 +52,20 @@ LinkFinder::LinkFinder(std::vector<const Link*> links) : links_(std::move(links)
   }
 }
 
-void LinkFinder::CollectCandidates(const Point3& p, bool holdingOnly) {
+void LinkFinder::CollectHolders(const Point3& p) {
   candidates_.clear();
   for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    if (holdingOnly && !LiesBetween(slabs_[i].start, slabs_[i].end, p)) continue;
-    candidates_.push_back({capsules_[i].LeastDistance(p), i});
+    if (LiesBetween(slabs_[i].start, slabs_[i].end, p)) {
+      candidates_.push_back({capsules_[i].LeastDistance(p), i});
+    }
+  }
+}
+
+void LinkFinder::CollectNearerThan(const Point3& p, const Nearest& held) {
+  candidates_.clear();
+  for (std::size_t i = 0; i < capsules_.size(); ++i) {
+    const float least = capsules_[i].LeastDistance(p);
+    if (i != held.index && least < held.distance) candidates_.push_back({least, i});
   }
 }
 
@@ -93,7 +102,7 @@ bool InStraightJointGap(const Link& parent, const Link& child, const Point3& p) 
 
 LinkFinder::Holding LinkFinder::Judge(const Nearest& held, const Nearest& nearest,
                                       const Point3& p) const {
-  if (nearest.index == held.index || nearest.distance == held.distance) return Holding::kByHolder;
+  if (!(nearest.distance < held.distance)) return Holding::kByHolder;
   if (nearest.distance < held.distance / kFarthestHeldToNearest) return Holding::kByNone;
 
   const Link& holder = Linked(held);
@@ -115,11 +124,11 @@ LinkFinder::Holding LinkFinder::Judge(const Nearest& held, const Nearest& neares
 }
 
 bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
-  CollectCandidates(p, true);
+  CollectHolders(p);
   const Nearest held = NearestOfCandidates(p);
   if (!(held.distance <= kFarthestBent)) return AttachToJoint(attachment, p);
 
-  CollectCandidates(p, false);
+  CollectNearerThan(p, held);
   const Nearest nearest = NearestOfCandidates(p);
   Nearest chosen = held;
   switch (Judge(held, nearest, p)) {

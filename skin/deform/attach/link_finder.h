@@ -74,8 +74,11 @@ class LinkFinder {
 
   const Link& Linked(const Nearest& nearest) const { return *capsules_[nearest.index].link; }
 
-  /// The candidates of the links whose planes hold `p`, or of every link.
-  void CollectCandidates(const Point3& p, bool holdingOnly);
+  /// The candidates of the links whose planes hold `p`.
+  void CollectHolders(const Point3& p);
+
+  /// The candidates of the other links whose capsules come nearer to `p` than `held`.
+  void CollectNearerThan(const Point3& p, const Nearest& held);
 
   /// The nearest of the candidates' curves, or none when there are none. Takes the candidates.
   Nearest NearestOfCandidates(const Point3& p);
@@ -86,10 +89,11 @@ class LinkFinder {
     kByNone,        ///< Another bone's slab reaches there: as a point that no link holds.
   };
 
-  /// Whether the nearest link that holds `p`, at `held`, is the point's own bone, the curve that
-  /// passes nearest being at `nearest`. A holder farther off than `kFarthestHeldToNearest` is not.
-  /// Nor is one nearly as near, when the nearest curve comes nearest at an end of its link that
-  /// leaves the point out: then only a link that meets it at that end may hold the point.
+  /// Whether the nearest link that holds `p`, at `held`, is the point's own bone, the nearest of
+  /// the other curves being at `nearest`, if any passes nearer. A holder farther off than
+  /// `kFarthestHeldToNearest` is not. Nor is one nearly as near, when the nearest curve comes
+  /// nearest at an end of its link that leaves the point out: then only a link that meets it at
+  /// that end may hold the point.
   Holding Judge(const Nearest& held, const Nearest& nearest, const Point3& p) const;
 
   std::vector<const Link*> links_;
