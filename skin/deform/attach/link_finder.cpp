@@ -23,6 +23,15 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 /// holder as from the nearest curve, and stray ones at least 1.56 times.
 constexpr float kFarthestHeldToNearest = 1.5f;
 
+/// Whether `p` lies between the planes that a joint so nearly straight leaves square to each of
+/// its two bones, rather than turned to the one between them: past the end of `parent` and before
+/// the start of `child`, in a wedge that neither holds.
+bool InStraightJointGap(const Link& parent, const Link& child, const Point3& p) {
+  return parent.parent && parent.IsActive() && child.IsActive() && child.continuous &&
+         Dot(parent.direction, child.direction) > kParallelCosine &&
+         !parent.endPlane.NotBeyond(p) && child.startPlane.SignedDistance(p) < 0.0f;
+}
+
 }  // namespace
 
 LinkFinder::Capsule::Capsule(const Link& around)
@@ -86,19 +95,6 @@ LinkFinder::Nearest LinkFinder::NearestOfCandidates(const Point3& p) {
   }
   return best;
 }
-
-namespace {
-
-/// Whether `p` lies between the planes that a joint so nearly straight leaves square to each of
-/// its two bones, rather than turned to the one between them: past the end of `parent` and before
-/// the start of `child`, in a wedge that neither holds.
-bool InStraightJointGap(const Link& parent, const Link& child, const Point3& p) {
-  return parent.parent && parent.IsActive() && child.IsActive() && child.continuous &&
-         Dot(parent.direction, child.direction) > kParallelCosine &&
-         !parent.endPlane.NotBeyond(p) && child.startPlane.SignedDistance(p) < 0.0f;
-}
-
-}  // namespace
 
 LinkFinder::Holding LinkFinder::Judge(const Nearest& held, const Nearest& nearest,
                                       const Point3& p) const {

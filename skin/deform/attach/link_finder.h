@@ -9,8 +9,9 @@
 // past the bones round the point (the belly below a figure's hips lies in the slab of a hanging
 // forearm), or the point may lie just past the end of the bone that is nearest, where no bone that
 // meets that end holds it: beyond the tip of a toe, or in the thin wedge that the planes of two
-// nearly straight bones leave between them. Either way the nearer bone's neighbour is only another
-// bone whose slab happens to reach there, and the point is attached as one that no link holds.
+// nearly straight bones leave between them. Either way the holder is only a bone whose slab
+// happens to reach there. The point is attached as one that no link holds, or, in the wedge of a
+// straight joint, to the joint itself.
 
 #pragma once
 
@@ -33,7 +34,8 @@ class LinkFinder {
   /// Makes the point flexible on the nearest active link that holds it within `kFarthestBent`,
   /// unless another link's curve passes much nearer, or the nearest curve comes nearest at an end
   /// of its link past which no link that meets it there holds the point: then, as for a point that
-  /// no link holds, as `AttachToJoint`.
+  /// no link holds, as `AttachToJoint`, or, between the planes of a straight joint, flexible on
+  /// the nearest curve at that end.
   bool AttachToCurve(VertexAttachment& attachment, const Point3& p);
 
   /// Makes the point rigid on the link whose node is nearest, of the first link and the active
@@ -90,8 +92,8 @@ class LinkFinder {
   };
 
   /// Whether the nearest link that holds `p`, at `held`, is the point's own bone, the nearest of
-  /// the other curves being at `nearest`, if any passes nearer. A holder farther off than
-  /// `kFarthestHeldToNearest` is not. Nor is one nearly as near, when the nearest curve comes
+  /// the other curves being at `nearest`, if any passes nearer. A holder more than half again as
+  /// far off is not. Nor is one nearly as near, when the nearest curve comes
   /// nearest at an end of its link that leaves the point out: then only a link that meets it at
   /// that end may hold the point.
   Holding Judge(const Nearest& held, const Nearest& nearest, const Point3& p) const;
