@@ -37,8 +37,9 @@ TEST_F(FirstRun, TheSkinFollowsTheFigureThroughTheWalkTheRunAndTheJumps) {
     const TimeValue t = host.GetTime();
     const Mesh& now = dynamic_cast<TriObject&>(skin.EvalObject(t)).GetRenderMesh(t);
     ASSERT_EQ(now.vertices.size(), rest.vertices.size());
-    // The skin bends. Where the lower belly, held by the bone across the hip, meets the points of
-    // the spine, an edge stretches up to about 3.3 times when a thigh is lifted highest.
+    // The skin bends. Above the hip, the bone across it turns its points with the thigh's swing
+    // and the spine's points beside them stay: an edge of that seam stretches up to 3.4 times as
+    // the run lifts a thigh highest. Each point follows one bone, with no blend between the two.
     EXPECT_LT(WorstStretch(rest, now.vertices), 4) << "frame " << frame;
   }
   EXPECT_EQ(TakeFailedAssertions(), 0);

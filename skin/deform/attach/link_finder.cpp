@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "skin/deform/attach/nearest_curve_point.h"
+#include "skin/deform/math/angles.h"
 
 namespace vantor::carnelle {
 namespace {
@@ -21,6 +22,15 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 /// measured (docs/skin-links.md), points that follow well lie at most 1.25 times as far from their
 /// holder as from the nearest curve, and stray ones at least 1.56 times.
 constexpr float kFarthestHeldToNearest = 1.5f;
+
+/// Whether `p` lies between the planes that a joint so nearly straight leaves square to each of
+/// its two bones, rather than turned to the one between them: past the end of `parent` and before
+/// the start of `child`, in a wedge that neither holds.
+bool InStraightJointGap(const Link& parent, const Link& child, const Point3& p) {
+  return parent.parent && parent.IsActive() && child.IsActive() && child.continuous &&
+         Dot(parent.direction, child.direction) > kParallelCosine &&
+         !parent.endPlane.NotBeyond(p) && child.startPlane.SignedDistance(p) < 0.0f;
+}
 
 }  // namespace
 
@@ -51,50 +61,85 @@ LinkFinder::LinkFinder(std::vector<const Link*> links) : links_(std::move(links)
   }
 }
 
-void LinkFinder::CollectCandidates(const Point3& p) {
+void LinkFinder::CollectHolders(const Point3& p) {
   candidates_.clear();
   for (std::size_t i = 0; i < slabs_.size(); ++i) {
-    if (!LiesBetween(slabs_[i].start, slabs_[i].end, p)) continue;
-    candidates_.push_back({capsules_[i].LeastDistance(p), capsules_[i].link});
+    if (LiesBetween(slabs_[i].start, slabs_[i].end, p)) {
+      candidates_.push_back({capsules_[i].LeastDistance(p), i});
+    }
   }
 }
 
-bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
-  CollectCandidates(p);
-  const Link* best = nullptr;
-  float bestDistance = kFar;
-  float bestU = 0.0f;
+void LinkFinder::CollectNearerThan(const Point3& p, const Nearest& held) {
+  candidates_.clear();
+  for (std::size_t i = 0; i < capsules_.size(); ++i) {
+    const float least = capsules_[i].LeastDistance(p);
+    if (i != held.index && least < held.distance) candidates_.push_back({least, i});
+  }
+}
+
+LinkFinder::Nearest LinkFinder::NearestOfCandidates(const Point3& p) {
+  Nearest best;
   while (!candidates_.empty()) {
     const auto next = std::ranges::min_element(candidates_, {}, &Candidate::leastDistance);
-    if (next->leastDistance > bestDistance) break;
-    const Link* link = next->link;
+    if (next->leastDistance > best.distance) break;
+    const std::size_t index = next->index;
     *next = candidates_.back();
     candidates_.pop_back();
 
-    const float u = NearestCurveParameter(p, link->curve.ControlPoints());
-    const float distance = Distance(p, link->curve.At(u).value);
-    const bool tied = best && distance == bestDistance && link->tableIndex < best->tableIndex;
-    if (distance < bestDistance || tied) {
-      best = link;
-      bestDistance = distance;
-      bestU = u;
-    }
+    const Link& link = *capsules_[index].link;
+    const float u = NearestCurveParameter(p, link.curve.ControlPoints());
+    const float distance = Distance(p, link.curve.At(u).value);
+    const bool tied = distance == best.distance && link.tableIndex < Linked(best).tableIndex;
+    if (distance < best.distance || tied) best = {index, u, distance};
   }
-  const bool held = best && bestDistance <= kFarthestBent &&
-                    !AnyOtherCurveWithin(p, bestDistance / kFarthestHeldToNearest, *best);
-  if (!held) return AttachToJoint(attachment, p);
-  attachment.linkIndex = best->tableIndex;
-  attachment.ComputeAt(p, *best, bestU);
-  return true;
+  return best;
 }
 
-bool LinkFinder::AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const {
-  for (const Capsule& capsule : capsules_) {
-    if (capsule.link == &other || !(capsule.LeastDistance(p) < distance)) continue;
-    const float u = NearestCurveParameter(p, capsule.link->curve.ControlPoints());
-    if (Distance(p, capsule.link->curve.At(u).value) < distance) return true;
+LinkFinder::Holding LinkFinder::Judge(const Nearest& held, const Nearest& nearest,
+                                      const Point3& p) const {
+  if (!(nearest.distance < held.distance)) return Holding::kByHolder;
+  if (nearest.distance < held.distance / kFarthestHeldToNearest) return Holding::kByNone;
+
+  const Link& holder = Linked(held);
+  const Link& link = Linked(nearest);
+  if (nearest.u == 1.0f && !link.endPlane.NotBeyond(p)) {
+    if (holder.parent == &link) return Holding::kByHolder;
+    for (const Link* child = link.firstChild; child; child = child->nextSibling) {
+      if (InStraightJointGap(link, *child, p)) return Holding::kAtNearestEnd;
+    }
+    return Holding::kByNone;
   }
-  return false;
+  if (nearest.u == 0.0f && link.startPlane.SignedDistance(p) < 0.0f) {
+    if (&holder == link.parent || holder.parent == link.parent) return Holding::kByHolder;
+    return InStraightJointGap(*link.parent, link, p) ? Holding::kAtNearestEnd : Holding::kByNone;
+  }
+  // A curve that bends may come nearest at one end to a point that its planes leave out at the
+  // other; that says nothing of the end.
+  return Holding::kByHolder;
+}
+
+bool LinkFinder::AttachToCurve(VertexAttachment& attachment, const Point3& p) {
+  CollectHolders(p);
+  const Nearest held = NearestOfCandidates(p);
+  if (!(held.distance <= kFarthestBent)) return AttachToJoint(attachment, p);
+
+  CollectNearerThan(p, held);
+  const Nearest nearest = NearestOfCandidates(p);
+  Nearest chosen = held;
+  switch (Judge(held, nearest, p)) {
+    case Holding::kByHolder:
+      break;
+    case Holding::kAtNearestEnd:
+      chosen = nearest;
+      break;
+    case Holding::kByNone:
+      return AttachToJoint(attachment, p);
+  }
+  const Link& link = Linked(chosen);
+  attachment.linkIndex = link.tableIndex;
+  attachment.ComputeAt(p, link, chosen.u);
+  return true;
 }
 
 bool LinkFinder::AttachToJoint(VertexAttachment& attachment, const Point3& p) const {

@@ -4,9 +4,19 @@
 // nearest point of a curve is dear, but the curve stays within a capsule about its bone, and the
 // distance to that is cheap. Links are therefore tried in the order of their capsules, until the
 // next capsule is farther away than the best curve: usually after one.
+//
+// The nearest link that holds a point is not always the point's own bone. Its slab may reach far
+// past the bones round the point (the belly below a figure's hips lies in the slab of a hanging
+// forearm), or the point may lie just past the end of the bone that is nearest, where no bone that
+// meets that end holds it: beyond the tip of a toe, or in the thin wedge that the planes of two
+// nearly straight bones leave between them. Either way the holder is only a bone whose slab
+// happens to reach there. The point is attached as one that no link holds, or, in the wedge of a
+// straight joint, to the joint itself.
 
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "host/geom/point3.h"
@@ -22,8 +32,10 @@ class LinkFinder {
   explicit LinkFinder(std::vector<const Link*> links);
 
   /// Makes the point flexible on the nearest active link that holds it within `kFarthestBent`,
-  /// unless another link's curve passes much nearer: then, as for a point that no link holds, as
-  /// `AttachToJoint`.
+  /// unless another link's curve passes much nearer, or the nearest curve comes nearest at an end
+  /// of its link past which no link that meets it there holds the point: then, as for a point that
+  /// no link holds, as `AttachToJoint`, or, between the planes of a straight joint, flexible on
+  /// the nearest curve at that end.
   bool AttachToCurve(VertexAttachment& attachment, const Point3& p);
 
   /// Makes the point rigid on the link whose node is nearest, of the first link and the active
@@ -52,14 +64,39 @@ class LinkFinder {
 
   struct Candidate {
     float leastDistance;
-    const Link* link;
+    std::size_t index;  ///< Of the capsule and the slab.
   };
 
-  void CollectCandidates(const Point3& p);
+  /// Where a link's curve comes nearest to a point.
+  struct Nearest {
+    std::size_t index = 0;
+    float u = 0.0f;
+    float distance = std::numeric_limits<float>::infinity();
+  };
 
-  /// Whether the curve of any active link but `other` passes nearer to `p` than `distance`, their
-  /// planes aside.
-  bool AnyOtherCurveWithin(const Point3& p, float distance, const Link& other) const;
+  const Link& Linked(const Nearest& nearest) const { return *capsules_[nearest.index].link; }
+
+  /// The candidates of the links whose planes hold `p`.
+  void CollectHolders(const Point3& p);
+
+  /// The candidates of the other links whose capsules come nearer to `p` than `held`.
+  void CollectNearerThan(const Point3& p, const Nearest& held);
+
+  /// The nearest of the candidates' curves, or none when there are none. Takes the candidates.
+  Nearest NearestOfCandidates(const Point3& p);
+
+  enum class Holding {
+    kByHolder,      ///< The nearest link that holds the point is its bone.
+    kAtNearestEnd,  ///< It lies in the gap of a straight joint: with the nearest curve, at its end.
+    kByNone,        ///< Another bone's slab reaches there: as a point that no link holds.
+  };
+
+  /// Whether the nearest link that holds `p`, at `held`, is the point's own bone, the nearest of
+  /// the other curves being at `nearest`, if any passes nearer. A holder more than half again as
+  /// far off is not. Nor is one nearly as near, when the nearest curve comes
+  /// nearest at an end of its link that leaves the point out: then only a link that meets it at
+  /// that end may hold the point.
+  Holding Judge(const Nearest& held, const Nearest& nearest, const Point3& p) const;
 
   std::vector<const Link*> links_;
   std::vector<Slab> slabs_;  ///< Of the active links with a bone, like the capsules.

@@ -111,6 +111,29 @@ TEST_F(ChainAttachment, APointBeyondEveryLinkIsRigidOnTheNearestNode) {
   EXPECT_EQ(attachments[2].linkIndex, -3) << "past the end, nearest the last node";
 }
 
+/// Attaches `stray`, which lies in the span of the bone to node `other` but is not its point, and
+/// `onBone`, beside the bone to node `own`. The stray point is held by none, rigid on `own`; the
+/// other bends with its bone; both stay as `other` turns.
+void ExpectTheStrayPointToStayWithItsBone(Rig& rig, int own, int other, const Matrix3& turn,
+                                          const Point3& stray, const Point3& onBone) {
+  Skin skin(rig);
+  skin.SetMesh(Mesh{{stray, onBone}});
+  skin.Attach();
+  const LinkTable& table = skin.tree->table;
+  const VertexAttachment& held = skin.set.attachments[0];
+  const VertexAttachment& beside = skin.set.attachments[1];
+  ASSERT_FALSE(held.IsFlexible());
+  EXPECT_EQ(table.Get(held.AbsoluteIndex())->node, rig.nodes[own]);
+  ASSERT_TRUE(beside.IsFlexible());
+  EXPECT_EQ(table.Get(beside.linkIndex)->node, rig.nodes[own]);
+
+  rig.PoseOne(kPoseTime, other, turn);
+  skin.NodesMoved();
+  const std::vector<Point3> posed = skin.DeformAfresh(kPoseTime, kDeformAll);
+  EXPECT_LT(Distance(posed[0], stray), 1e-3f);
+  EXPECT_LT(Distance(posed[1], onBone), 1e-3f);
+}
+
 // Below the end of a short leg, a point lies in the span of an arm that hangs far to one side: the
 // only link whose planes hold it. It is held by none, and stays with the leg as the arm swings;
 // a point beside the leg bends with it as before.
@@ -120,24 +143,47 @@ TEST(FarHolder, APointFarOffTheOnlyLinkThatHoldsItIsRigidOnTheNearestNode) {
   const int foot = rig.Add(hip, TranslationMatrix({0, 0, -30}));
   const int shoulder = rig.Add(hip, TranslationMatrix({40, 0, 0}));
   rig.Add(shoulder, TranslationMatrix({40, 0, -100}));
-  Skin skin(rig);
-  const Point3 belowFoot{0, 0, -50};  // 20 from the leg, 40 from the arm.
-  const Point3 besideLeg{3, 0, -15};
-  skin.SetMesh(Mesh{{belowFoot, besideLeg}});
-  skin.Attach();
-  const LinkTable& table = skin.tree->table;
-  const VertexAttachment& below = skin.set.attachments[0];
-  const VertexAttachment& beside = skin.set.attachments[1];
-  ASSERT_FALSE(below.IsFlexible());
-  EXPECT_EQ(table.Get(below.AbsoluteIndex())->node, rig.nodes[foot]);
-  ASSERT_TRUE(beside.IsFlexible());
-  EXPECT_EQ(table.Get(beside.linkIndex)->node, rig.nodes[foot]);
+  // 20 from the leg, 40 from the arm.
+  ExpectTheStrayPointToStayWithItsBone(rig, foot, shoulder, RotateYMatrix(1.0f), {0, 0, -50},
+                                       {3, 0, -15});
+}
 
-  rig.PoseOne(kPoseTime, shoulder, RotateYMatrix(1.0f));
+// Just past the tip of a short toe, a point lies in the span of a longer toe beside it, a little
+// farther off: the toe beside is not its bone, and it stays with its own toe's end as the other
+// bends. A point on the short toe bends with it as before.
+TEST(PastTheNearestEnd, APointPastTheTipOfItsBoneIsRigidOnItsEnd) {
+  Rig rig;
+  const int foot = rig.Add(-1, {});
+  const int shortTip = rig.Add(foot, TranslationMatrix({0, 0, -30}));
+  const int longTip = rig.Add(foot, TranslationMatrix({7, 0, -40}));
+  // 2.8 from the short toe's end, 3.5 from the long toe.
+  ExpectTheStrayPointToStayWithItsBone(rig, shortTip, longTip, RotateXMatrix(0.8f), {2, 0, -32},
+                                       {-2, 0, -20});
+}
+
+// Where a chain runs on so nearly straight that its two bones keep their planes square to each,
+// the planes leave a thin wedge between them, held by neither; a bone that starts beside the chain
+// holds a point there, a little farther off. The point bends with the chain at the joint, and
+// stays when the other bone swings.
+TEST(PastTheNearestEnd, APointBetweenThePlanesOfAStraightJointBendsWithTheJoint) {
+  Rig rig;
+  const int top = rig.Add(-1, {});
+  const int joint = rig.Add(top, TranslationMatrix({0, 0, -30}));
+  const int end = rig.Add(joint, TranslationMatrix({0, 0.02f, -60}));
+  const int side = rig.Add(top, TranslationMatrix({20, 0, -30}));
+  Skin skin(rig);
+  const Point3 inWedge{0, -30, -30.01f};  // 30 from the joint, 34 from the bone beside.
+  skin.SetMesh(Mesh{{inWedge}});
+  skin.Attach();
+  const VertexAttachment& attachment = skin.set.attachments[0];
+  ASSERT_TRUE(attachment.IsFlexible());
+  const Node* node = skin.tree->table.Get(attachment.linkIndex)->node;
+  EXPECT_TRUE(node == rig.nodes[joint] || node == rig.nodes[end]);
+  EXPECT_LT(Distance(skin.DeformAfresh(kRestTime, kDeformAll)[0], inWedge), 0.02f);
+
+  rig.PoseOne(kPoseTime, side, RotateXMatrix(0.8f));
   skin.NodesMoved();
-  const std::vector<Point3> posed = skin.DeformAfresh(kPoseTime, kDeformAll);
-  EXPECT_LT(Distance(posed[0], belowFoot), 1e-3f);
-  EXPECT_LT(Distance(posed[1], besideLeg), 1e-3f);
+  EXPECT_LT(Distance(skin.DeformAfresh(kPoseTime, kDeformAll)[0], inWedge), 0.02f);
 }
 
 // A mesh may hold a point at any finite place, far beyond a length whose square fits in a float.
