@@ -3,6 +3,7 @@
 #include "skin/deform/attach/attachment_set.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 #include <span>
@@ -25,6 +26,32 @@ void AddToLinkSums(const std::vector<VertexAttachment>& attachments, musc& tree,
     link->attachedCount += sign;
   }
 }
+
+/// Up to four points of one link, by their indices in the set.
+struct FourPoints {
+  std::array<std::size_t, kLaneCount> indices;
+  int count = 0;
+
+  /// True when that makes four.
+  bool Add(std::size_t index) {
+    indices[count++] = index;
+    return count == kLaneCount;
+  }
+  void Clear() { count = 0; }
+
+  /// Whether there are points, then filled up with copies of the last; a copy is deformed and
+  /// written as the point itself.
+  bool Padded() {
+    if (count == 0) return false;
+    for (int lane = count; lane < kLaneCount; ++lane) indices[lane] = indices[count - 1];
+    return true;
+  }
+
+  std::array<const VertexAttachment*, kLaneCount> Attachments(
+      const std::vector<VertexAttachment>& all) const {
+    return {&all[indices[0]], &all[indices[1]], &all[indices[2]], &all[indices[3]]};
+  }
+};
 
 /// One deformer for each changed link with a bone that holds flexible points, all made before any
 /// point is. A large skin is taken to have points on every link, rather than looked through.
@@ -141,16 +168,29 @@ bool AttachmentSet::DeformInto(TriObject* object, const musc& tree, const Matrix
   std::atomic<bool> anyRebuilt = false;
   ForEachRange(points.size(), kPointsPerChunk, shared, [&](std::size_t begin, std::size_t end) {
     bool rebuilt = false;
+    // A link's points go four at a time; one that waits for three more keeps its place here.
+    std::vector<FourPoints> waiting(deformers.size());
+    const auto deformFour = [&](const LinkDeformer& deformer, const FourPoints& four) {
+      const Point3x4 world = deformer.Deform(FourAttachments(four.Attachments(attachments)));
+      const Point3x4 inObject = world * toObject;
+      for (int lane = 0; lane < kLaneCount; ++lane)
+        points[four.indices[lane]] = Lane(inObject, lane);
+    };
     for (std::size_t i = begin; i < end; ++i) {
       const VertexAttachment& attachment = attachments[i];
       if (!changedLinks[attachment.AbsoluteIndex()]) continue;
-      const LinkDeformer* deformer = attachment.IsFlexible() && deformers[attachment.linkIndex]
-                                         ? &*deformers[attachment.linkIndex]
-                                         : nullptr;
-      const Point3 world =
-          deformer ? deformer->Deform(attachment) : attachment.Evaluate(tree.table, flags);
-      points[i] = world * toObject;
       rebuilt = true;
+      const std::optional<LinkDeformer>* deformer =
+          attachment.IsFlexible() ? &deformers[attachment.linkIndex] : nullptr;
+      if (!deformer || !*deformer) {
+        points[i] = attachment.Evaluate(tree.table, flags) * toObject;
+      } else if (FourPoints& four = waiting[attachment.linkIndex]; four.Add(i)) {
+        deformFour(**deformer, four);
+        four.Clear();
+      }
+    }
+    for (std::size_t link = 0; link < waiting.size(); ++link) {
+      if (waiting[link].Padded()) deformFour(*deformers[link], waiting[link]);
     }
     if (begin < objectPoints.size()) {
       std::copy(points.begin() + begin, points.begin() + std::min(end, objectPoints.size()),

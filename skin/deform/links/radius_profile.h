@@ -12,6 +12,7 @@
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -86,6 +87,11 @@ class RadiusTable {
     const auto [start, end] = ranges_[span];
     return BezierFloat(controls_[span * points_ + RingIndex(degrees, points_)],
                        InverseLerp(start, end, u));
+  }
+
+  /// Four at once, one by one.
+  Float4 At(Float4 degrees, Float4 u) const {
+    return FromLanes<Float4>([&](int lane) { return At(degrees[lane], u[lane]); });
   }
 
  private:

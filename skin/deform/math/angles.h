@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "skin/deform/math/lanes.h"
+
 namespace vantor::carnelle {
 
 inline constexpr float kRadiansPerDegree = 0.017453292f;
@@ -26,14 +28,27 @@ inline float AcosDegrees(float cosine) {
   return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegreesPerRadian;
 }
 
-struct SinCos {
-  float sine;
-  float cosine;
+template <typename Real>
+struct SinCosOf {
+  Real sine;
+  Real cosine;
 };
+using SinCos = SinCosOf<float>;
 
 inline SinCos SinCosDegrees(float degrees) {
   const float radians = degrees * kRadiansPerDegree;
   return {std::sin(radians), std::cos(radians)};
+}
+
+/// Four at once, lane by lane, from the same library functions.
+inline SinCosOf<Float4> SinCosDegrees(Float4 degrees) {
+  SinCosOf<Float4> result;
+  for (int lane = 0; lane < kLaneCount; ++lane) {
+    const auto [sine, cosine] = SinCosDegrees(degrees[lane]);
+    result.sine[lane] = sine;
+    result.cosine[lane] = cosine;
+  }
+  return result;
 }
 
 /// `degrees` brought into [0, 360] by adding or taking away one turn.
