@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "skin/deform/math/lanes.h"
@@ -42,13 +43,11 @@ inline SinCos SinCosDegrees(float degrees) {
 
 /// Four at once, lane by lane, from the same library functions.
 inline SinCosOf<Float4> SinCosDegrees(Float4 degrees) {
-  SinCosOf<Float4> result;
-  for (int lane = 0; lane < kLaneCount; ++lane) {
-    const auto [sine, cosine] = SinCosDegrees(degrees[lane]);
-    result.sine[lane] = sine;
-    result.cosine[lane] = cosine;
-  }
-  return result;
+  const std::array<SinCos, kLaneCount> each = {SinCosDegrees(degrees[0]), SinCosDegrees(degrees[1]),
+                                               SinCosDegrees(degrees[2]),
+                                               SinCosDegrees(degrees[3])};
+  return {FromLanes<Float4>([&](int lane) { return each[lane].sine; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].cosine; })};
 }
 
 /// `degrees` brought into [0, 360] by adding or taking away one turn.

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "host/geom/point3.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -31,6 +32,9 @@ auto Lerp(const Value& a, const Value& b, Real t) {
 
 /// Where `x` lies between `a` (0) and `b` (1); 0 when they coincide.
 inline float InverseLerp(float a, float b, float x) { return a == b ? 0.0f : (x - a) / (b - a); }
+inline Float4 InverseLerp(Float4 a, Float4 b, Float4 x) {
+  return Select(a == b, Broadcast(0.0f), (x - a) / (b - a));
+}
 
 /// The curve's blossom: the three levels of interpolation each take their own parameter.
 template <typename T, typename Real>

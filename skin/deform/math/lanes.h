@@ -11,6 +11,7 @@
 
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -22,8 +23,11 @@ namespace vantor::carnelle {
 /// Four floats in one register; arithmetic works lane by lane, and a float stands for four copies.
 using Float4 = float __attribute__((vector_size(16)));
 
+/// Four ints in one register.
+using Int4 = int __attribute__((vector_size(16)));
+
 /// What comparing two `Float4` gives: all bits set in a lane where it holds, none elsewhere.
-using Mask4 = int __attribute__((vector_size(16)));
+using Mask4 = Int4;
 
 inline constexpr int kLaneCount = 4;
 
@@ -130,7 +134,11 @@ inline Point3x4 Select(Mask4 condition, const Point3x4& a, const Point3x4& b) {
 /// Whether `condition` holds in any lane.
 inline bool AnyLane(bool condition) { return condition; }
 inline bool AnyLane(Mask4 condition) {
+#if defined(__SSE__)
+  return __builtin_ia32_movmskps(reinterpret_cast<Float4>(condition)) != 0;
+#else
   return (condition[0] | condition[1] | condition[2] | condition[3]) != 0;
+#endif
 }
 
 // One lane at a time, for what has to be done with the code for one point.
@@ -149,12 +157,19 @@ inline void SetLane(Point3x4& v, int lane, const Point3& value) {
   v.z[lane] = value.z;
 }
 
-/// The value whose lane `i` is `laneValue(i)`.
+/// The value whose lane `i` is `laneValue(i)`, put together in registers.
 template <typename Value, typename Function>
 Value FromLanes(const Function& laneValue) {
-  Value value{};
-  for (int lane = 0; lane < kLanesOf<Value>; ++lane) SetLane(value, lane, laneValue(lane));
-  return value;
+  if constexpr (std::is_same_v<Value, Float4>) {
+    return Float4{laneValue(0), laneValue(1), laneValue(2), laneValue(3)};
+  } else if constexpr (std::is_same_v<Value, Point3x4>) {
+    const std::array<Point3, kLaneCount> p = {laneValue(0), laneValue(1), laneValue(2),
+                                              laneValue(3)};
+    return {Float4{p[0].x, p[1].x, p[2].x, p[3].x}, Float4{p[0].y, p[1].y, p[2].y, p[3].y},
+            Float4{p[0].z, p[1].z, p[2].z, p[3].z}};
+  } else {
+    return laneValue(0);
+  }
 }
 
 /// Calls `work(lane)` for every lane where `condition` holds.
@@ -164,6 +179,7 @@ void ForEachLaneWhere(bool condition, const Work& work) {
 }
 template <typename Work>
 void ForEachLaneWhere(Mask4 condition, const Work& work) {
+  if (!AnyLane(condition)) return;
   for (int lane = 0; lane < kLaneCount; ++lane) {
     if (condition[lane]) work(lane);
   }

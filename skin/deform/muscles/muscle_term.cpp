@@ -1,6 +1,7 @@
 #include "skin/deform/muscles/muscle_term.h"
 
 #include <algorithm>
+#include <array>
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
@@ -99,14 +100,11 @@ MusclePull MuscleChain::At(float degrees, float u) const {
 }
 
 MusclePullOf<Float4> MuscleChain::At(Float4 degrees, Float4 u) const {
-  MusclePullOf<Float4> pulls;
-  for (int lane = 0; lane < kLaneCount; ++lane) {
-    const MusclePull pull = At(degrees[lane], u[lane]);
-    pulls.bend[lane] = pull.bend;
-    pulls.twist[lane] = pull.twist;
-    pulls.stretch[lane] = pull.stretch;
-  }
-  return pulls;
+  const std::array<MusclePull, kLaneCount> each = {At(degrees[0], u[0]), At(degrees[1], u[1]),
+                                                   At(degrees[2], u[2]), At(degrees[3], u[3])};
+  return {FromLanes<Float4>([&](int lane) { return each[lane].bend; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].twist; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].stretch; })};
 }
 
 MusclePull MuscleChain::Between(int from, float degrees, float u) const {
