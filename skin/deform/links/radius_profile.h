@@ -113,8 +113,10 @@ class RadiusTable {
   }
 
  private:
+  class KnotRings;
+
   explicit RadiusTable(const Link& link);
-  bool AddSpan(const ProfileSpan& span);
+  bool AddSpan(const ProfileSpan& span, KnotRings& rings);
 
   RadiusProfile profile_;
   int points_;
