@@ -29,12 +29,6 @@ const VertexAttachment& Lane(const FourAttachments& four, int lane) { return *fo
 
 }  // namespace
 
-FourAttachments::FourAttachments(const std::array<const VertexAttachment*, kLaneCount>& each)
-    : each(each),
-      distance{each[0]->distance, each[1]->distance, each[2]->distance, each[3]->distance},
-      angle{each[0]->angle, each[1]->angle, each[2]->angle, each[3]->angle},
-      u{each[0]->u, each[1]->u, each[2]->u, each[3]->u} {}
-
 void LinkDeformer::PrepareForManyPoints() {
   if (flags_.Has(DeformStage::kSections)) radii_ = RadiusTable::Of(link_);
 }

@@ -4,7 +4,8 @@
 // four. Every operation of a `Float4` is the same IEEE operation on each lane that the `float` code
 // does once, in the same order, so a point comes out with the same bits whether it went alone or
 // with three others. What cannot be done side by side (a library sine, a look-up in a table, a rare
-// branch) is done lane by lane through the helpers at the end, with the code for one point.
+// branch) is done lane by lane through the helpers at the end, with the code for one point; a rare
+// branch costs nothing in four where no lane takes it.
 //
 // `Point3x4` holds four points, one to a lane, with the operators of `Point3`; a `Point3` stands in
 // for four copies of itself wherever a `Point3x4` is wanted.
@@ -41,8 +42,9 @@ struct Point3x4 {
 
   Point3x4() = default;
   Point3x4(Float4 x, Float4 y, Float4 z) : x(x), y(y), z(z) {}
-  /// The same point in every lane.
-  Point3x4(const Point3& p) : x(Broadcast(p.x)), y(Broadcast(p.y)), z(Broadcast(p.z)) {}  // NOLINT
+  /// The same point in every lane. Not explicit, so that a point given once for all mixes with
+  /// four.
+  Point3x4(const Point3& p) : x(Broadcast(p.x)), y(Broadcast(p.y)), z(Broadcast(p.z)) {}
 };
 
 // The host's forms for one point stay in view beside these, also for braced arguments.
@@ -82,15 +84,10 @@ inline Float4 Sqrt(Float4 v) {
   return Float4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
 #endif
 }
-inline float Sqrt(float v) { return std::sqrt(v); }
 
 inline Float4 Length(const Point3x4& a) { return Sqrt(Dot(a, a)); }
 
-/// The number type of one coordinate of a vector: float for a `Point3`, `Float4` for a `Point3x4`.
-template <typename Vector>
-using RealOf = decltype(Vector{}.x);
-
-/// The vector of a number type.
+/// The vector of a number type: `Point3` for float, `Point3x4` for `Float4`.
 template <typename Real>
 struct VectorOfReal {
   using Type = Point3;
@@ -101,14 +98,6 @@ struct VectorOfReal<Float4> {
 };
 template <typename Real>
 using Vector3Of = typename VectorOfReal<Real>::Type;
-
-/// How many lanes a number or a vector has.
-template <typename Value>
-inline constexpr int kLanesOf = 1;
-template <>
-inline constexpr int kLanesOf<Float4> = kLaneCount;
-template <>
-inline constexpr int kLanesOf<Point3x4> = kLaneCount;
 
 /// `v` in every lane of a `Real`.
 template <typename Real>
@@ -148,8 +137,6 @@ inline float Lane(Float4 v, int lane) { return v[lane]; }
 inline Point3 Lane(const Point3& v, int) { return v; }
 inline Point3 Lane(const Point3x4& v, int lane) { return {v.x[lane], v.y[lane], v.z[lane]}; }
 
-inline void SetLane(float& v, int, float value) { v = value; }
-inline void SetLane(Float4& v, int lane, float value) { v[lane] = value; }
 inline void SetLane(Point3& v, int, const Point3& value) { v = value; }
 inline void SetLane(Point3x4& v, int lane, const Point3& value) {
   v.x[lane] = value.x;
