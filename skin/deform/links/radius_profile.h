@@ -105,8 +105,9 @@ class RadiusTable {
       controls[lane] = &controls_[spans[lane] * points_ + RingIndex(degrees[lane], points_)];
     }
     Cubic<Float4> side;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
       side[k] = FromLanes<Float4>([&](int lane) { return (*controls[lane])[k]; });
+    }
     const Float4 start = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][0]; });
     const Float4 end = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][1]; });
     return BezierFloat(side, InverseLerp(start, end, u));
