@@ -9,8 +9,9 @@
 // independent of one another, and deforming them changes nothing, so threads may share a deformer.
 //
 // It takes points one at a time or four at once (skin/deform/math/lanes.h). Both run the same code,
-// so a point has the same bits either way; four at once go through the bend side by side, and
-// through the sections' table, the muscles and the joint planes one after another.
+// so a point has the same bits either way. Four at once go side by side through the curve, the
+// bend, the blends, the profile's cubic and the muscles' turns, and one after another through the
+// look-ups in the profile's table and the muscles' rings and through the joint planes' presses.
 
 #pragma once
 
