@@ -3,7 +3,8 @@
 // PlainBlend is the yardstick: per point four of 60 matrices, weighted, on one thread. One frame of
 // Skin, every link moving with all stages on, should take at most 5 times as long on one thread;
 // SkinParallel, the same frame on all the machine's cores (at most 8), at most 1.5 times; the first
-// Attach at most 500 times.
+// Attach at most 500 times. A frame is the tree's update, a deformer for each link, and the points,
+// which go four of a link at a time as in the modifier. docs/speed.md gives what was measured.
 
 #include <random>
 

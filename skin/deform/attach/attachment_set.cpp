@@ -3,6 +3,7 @@
 #include "skin/deform/attach/attachment_set.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 #include <span>
@@ -26,13 +27,41 @@ void AddToLinkSums(const std::vector<VertexAttachment>& attachments, musc& tree,
   }
 }
 
+/// Up to four points of one link, by their indices in the set.
+struct FourPoints {
+  std::array<std::size_t, kLaneCount> indices;
+  int count = 0;
+
+  /// True when that makes four.
+  bool Add(std::size_t index) {
+    indices[count++] = index;
+    return count == kLaneCount;
+  }
+  void Clear() { count = 0; }
+
+  /// Whether there are points, then filled up with copies of the last; a copy is deformed and
+  /// written as the point itself.
+  bool Padded() {
+    if (count == 0) return false;
+    for (int lane = count; lane < kLaneCount; ++lane) indices[lane] = indices[count - 1];
+    return true;
+  }
+
+  std::array<const VertexAttachment*, kLaneCount> Attachments(
+      const std::vector<VertexAttachment>& all) const {
+    return {&all[indices[0]], &all[indices[1]], &all[indices[2]], &all[indices[3]]};
+  }
+};
+
+using Deformers = std::vector<std::optional<LinkDeformer>>;
+
 /// One deformer for each changed link with a bone that holds flexible points, all made before any
 /// point is. A large skin is taken to have points on every link, rather than looked through.
-std::vector<std::optional<LinkDeformer>> MakeDeformers(
-    const std::vector<VertexAttachment>& attachments, const BitArray& changedLinks,
-    const musc& tree, DeformFlags flags, bool shared) {
+Deformers MakeDeformers(const std::vector<VertexAttachment>& attachments,
+                        const BitArray& changedLinks, const musc& tree, DeformFlags flags,
+                        bool shared) {
   const auto count = static_cast<std::size_t>(changedLinks.Size());
-  std::vector<std::optional<LinkDeformer>> deformers(count);
+  Deformers deformers(count);
   if (!flags.Has(DeformStage::kLinks)) return deformers;
   std::vector<bool> needed(count, shared);
   for (const VertexAttachment& attachment :
@@ -51,6 +80,49 @@ std::vector<std::optional<LinkDeformer>> MakeDeformers(
   });
   return deformers;
 }
+
+/// What the points of one frame are rebuilt from.
+struct Frame {
+  const std::vector<VertexAttachment>& attachments;
+  const BitArray& changedLinks;
+  const Deformers& deformers;
+  const LinkTable& table;
+  DeformFlags flags;
+  const Matrix3& toObject;
+
+  /// Rebuilds the points of changed links among [`begin`, `end`) into `points`, in object space.
+  /// True when there were any.
+  bool Rebuild(std::size_t begin, std::size_t end, std::span<Point3> points) const {
+    // A link's points go four at a time; one that waits for three more keeps its place here.
+    std::vector<FourPoints> waiting(deformers.size());
+    const auto deformFour = [&](const LinkDeformer& deformer, const FourPoints& four) {
+      const Point3x4 inObject =
+          deformer.Deform(FourAttachments(four.Attachments(attachments))) * toObject;
+      for (int lane = 0; lane < kLaneCount; ++lane) {
+        points[four.indices[lane]] = Lane(inObject, lane);
+      }
+    };
+    bool any = false;
+    for (std::size_t i = begin; i < end; ++i) {
+      const VertexAttachment& attachment = attachments[i];
+      if (!changedLinks[attachment.AbsoluteIndex()]) continue;
+      any = true;
+      const LinkDeformer* deformer = attachment.IsFlexible() && deformers[attachment.linkIndex]
+                                         ? &*deformers[attachment.linkIndex]
+                                         : nullptr;
+      if (!deformer) {
+        points[i] = attachment.Evaluate(table, flags) * toObject;
+      } else if (FourPoints& four = waiting[attachment.linkIndex]; four.Add(i)) {
+        deformFour(*deformer, four);
+        four.Clear();
+      }
+    }
+    for (std::size_t link = 0; link < waiting.size(); ++link) {
+      if (waiting[link].Padded()) deformFour(*deformers[link], waiting[link]);
+    }
+    return any;
+  }
+};
 
 }  // namespace
 
@@ -133,30 +205,18 @@ bool AttachmentSet::DeformInto(TriObject* object, const musc& tree, const Matrix
   FitLinkCount(tree);
   points.resize(attachments.size());
   const bool shared = WorthSharing(points.size());
-  const std::vector<std::optional<LinkDeformer>> deformers =
-      MakeDeformers(attachments, changedLinks, tree, flags, shared);
+  const Deformers deformers = MakeDeformers(attachments, changedLinks, tree, flags, shared);
   const std::span<Point3> objectPoints =
       object ? std::span(object->Points()).first(std::min(points.size(), object->Points().size()))
              : std::span<Point3>();
   std::atomic<bool> anyRebuilt = false;
+  const Frame frame{attachments, changedLinks, deformers, tree.table, flags, toObject};
   ForEachRange(points.size(), kPointsPerChunk, shared, [&](std::size_t begin, std::size_t end) {
-    bool rebuilt = false;
-    for (std::size_t i = begin; i < end; ++i) {
-      const VertexAttachment& attachment = attachments[i];
-      if (!changedLinks[attachment.AbsoluteIndex()]) continue;
-      const LinkDeformer* deformer = attachment.IsFlexible() && deformers[attachment.linkIndex]
-                                         ? &*deformers[attachment.linkIndex]
-                                         : nullptr;
-      const Point3 world =
-          deformer ? deformer->Deform(attachment) : attachment.Evaluate(tree.table, flags);
-      points[i] = world * toObject;
-      rebuilt = true;
-    }
+    if (frame.Rebuild(begin, end, points)) anyRebuilt.store(true, std::memory_order_relaxed);
     if (begin < objectPoints.size()) {
       std::copy(points.begin() + begin, points.begin() + std::min(end, objectPoints.size()),
                 objectPoints.begin() + begin);
     }
-    if (rebuilt) anyRebuilt.store(true, std::memory_order_relaxed);
   });
   changedLinks.ClearAll();
   return anyRebuilt;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -19,10 +20,14 @@ class JointBlend {
   static JointBlend OfScale(const Link& link);
   static JointBlend OfWeight(const Link& link);
 
-  float At(float u) const {
-    if (uniform_) return halves_[0][0];
-    const bool pastMiddle = u >= 0.5f;
-    return BezierFloat(halves_[pastMiddle], u + (pastMiddle ? -0.5f : 0.5f));
+  /// The value at `u`, or at four places at once.
+  template <typename Real>
+  Real At(Real u) const {
+    if (uniform_) return Splat<Real>(halves_[0][0]);
+    const auto pastMiddle = u >= 0.5f;
+    Cubic<Real> half;
+    for (int k = 0; k < 4; ++k) half[k] = Select(pastMiddle, halves_[1][k], halves_[0][k]);
+    return BezierFloat(half, u + Select(pastMiddle, -0.5f, 0.5f));
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/geom/point3.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -23,7 +24,11 @@ struct JointPlane {
   Point3 point;
   Point3 normal;  ///< Unit tangent of the curve, so it points into the link at the start.
 
-  float SignedDistance(const Point3& p) const { return Dot(normal, p - point); }
+  /// Of one point, or of four at once.
+  template <typename Vector>
+  auto SignedDistance(const Vector& p) const {
+    return Dot(normal, p - point);
+  }
 
   /// Whether `p` is behind the plane or, to within rounding, on it.
   bool NotBeyond(const Point3& p) const { return SignedDistance(p) <= kOnPlaneTolerance; }

@@ -35,12 +35,14 @@ enum SectionListIndex { kFirstList = 0, kSecondList = 1 };
 /// What `Link::CopyParams` copies.
 enum class LinkPart { kParameters = 1, kSections = 2, kMuscle = 4 };
 
-/// A deformed point with the place on the curve that it hangs from.
-struct BasicDeformation {
-  Point3 point;
-  Point3 centre;
-  Point3 tangent;  ///< The curve's derivative, of any length.
+/// A deformed point with the place on the curve that it hangs from; or four of them side by side.
+template <typename Vector>
+struct BasicDeformationOf {
+  Vector point;
+  Vector centre;
+  Vector tangent;  ///< The curve's derivative, of any length.
 };
+using BasicDeformation = BasicDeformationOf<Point3>;
 
 struct Link : LinkBase, LinkParams {
   static constexpr int kOutlineSegments = 16;

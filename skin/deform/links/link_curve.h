@@ -8,6 +8,7 @@
 
 #include "host/geom/point3.h"
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -19,15 +20,17 @@ struct LinkCurve {
 
   Cubic<Point3> ControlPoints() const { return {start, start + startHandle, end + endHandle, end}; }
 
-  /// The point at `u` and the derivative there, in world space.
-  CurveSample<Point3> At(float u) const {
-    const float v = 1.0f - u;
-    const float uv = u * v;
+  /// The point at `u` and the derivative there, in the curve's space; or at four places at once.
+  template <typename Real>
+  CurveSample<Vector3Of<Real>> At(Real u) const {
+    const Real v = 1.0f - u;
+    const Real uv = u * v;
     const Point3 bone = end - start;
-    const Point3 offset = bone * (u * (u * u + 3.0f * uv)) + startHandle * (3.0f * uv * v) +
-                          endHandle * (3.0f * uv * u);
-    const Point3 derivative = bone * (6.0f * uv) + startHandle * (3.0f * (v * v - 2.0f * uv)) +
-                              endHandle * (3.0f * (2.0f * uv - u * u));
+    const Vector3Of<Real> offset = bone * (u * (u * u + 3.0f * uv)) +
+                                   startHandle * (3.0f * uv * v) + endHandle * (3.0f * uv * u);
+    const Vector3Of<Real> derivative = bone * (6.0f * uv) +
+                                       startHandle * (3.0f * (v * v - 2.0f * uv)) +
+                                       endHandle * (3.0f * (2.0f * uv - u * u));
     return {start + offset, derivative};
   }
 };

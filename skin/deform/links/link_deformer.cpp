@@ -21,46 +21,76 @@ LinkDeformer::LinkDeformer(const Link& link, DeformFlags flags)
   }
 }
 
+namespace {
+
+/// The attachment of one lane.
+const VertexAttachment& Lane(const VertexAttachment& attachment, int) { return attachment; }
+const VertexAttachment& Lane(const FourAttachments& four, int lane) { return *four.each[lane]; }
+
+}  // namespace
+
 void LinkDeformer::PrepareForManyPoints() {
   if (flags_.Has(DeformStage::kSections)) radii_ = RadiusTable::Of(link_);
 }
 
-inline float LinkDeformer::Radius(const VertexAttachment& attachment) const {
-  const float distance = attachment.distance;
+template <typename Place>
+inline auto LinkDeformer::Radius(const Place& place) const {
+  using Real = decltype(place.u);
+  const Real distance = place.distance;
   if (!flags_.Has(DeformStage::kSections)) return distance;
-  const float bulged =
-      radii_ ? distance * radii_->At(attachment.angle, attachment.u) : link_.RadiusAt(attachment);
-  return Lerp(distance, bulged, weight_.At(attachment.u)) * scale_.At(attachment.u);
+  const Real bulged =
+      radii_ ? distance * radii_->At(place.angle, place.u)
+             : FromLanes<Real>([&](int lane) { return link_.RadiusAt(Lane(place, lane)); });
+  return Lerp(distance, bulged, weight_.At(place.u)) * scale_.At(place.u);
 }
 
 // The twist turns about the same axis as the point's own angle, so the two simply add.
-inline Point3 LinkDeformer::Spoke(const VertexAttachment& attachment, float radius) const {
-  const float degrees = attachment.angle + BezierFloat(link_.twistCurve, attachment.u);
+template <typename Place, typename Real>
+inline Vector3Of<Real> LinkDeformer::Spoke(const Place& place, Real radius) const {
+  const Real degrees = place.angle + BezierFloat(link_.twistCurve, place.u);
   const auto [sine, cosine] = SinCosDegrees(degrees);
   return zeroSpoke_ * (radius * cosine) + quarterSpoke_ * (radius * sine);
 }
 
-inline Point3 LinkDeformer::PressOntoPlanes(Point3 point, float u) const {
-  if (link_.startPlane.enabled && link_.startPlane.SignedDistance(point) < 0.0f) {
-    point = link_.startPlane.Correct(point, link_.FalloffWeight(kLinkStart, u));
+template <typename Place, typename Vector>
+inline Vector LinkDeformer::Bend(const Place& place, const CurveSample<Vector>& onCurve,
+                                 const Vector& along) const {
+  const Vector spoke = Spoke(place, Radius(place));
+  return onCurve.value + SwingVector(spoke, link_.direction, along, kOpposedCosine);
+}
+
+// Few points cross a plane; those are pressed back one at a time.
+template <typename Vector, typename Real>
+inline Vector LinkDeformer::PressOntoPlanes(Vector point, Real u) const {
+  const auto press = [&](const JointPlane& plane, LinkEnd end, int lane) {
+    SetLane(point, lane, plane.Correct(Lane(point, lane), link_.FalloffWeight(end, Lane(u, lane))));
+  };
+  if (link_.startPlane.enabled) {
+    ForEachLaneWhere(link_.startPlane.SignedDistance(point) < 0.0f,
+                     [&](int lane) { press(link_.startPlane, kLinkStart, lane); });
   }
-  if (link_.endPlane.enabled && link_.endPlane.SignedDistance(point) > 0.0f) {
-    point = link_.endPlane.Correct(point, link_.FalloffWeight(kLinkEnd, u));
+  if (link_.endPlane.enabled) {
+    ForEachLaneWhere(link_.endPlane.SignedDistance(point) > 0.0f,
+                     [&](int lane) { press(link_.endPlane, kLinkEnd, lane); });
   }
   return point;
 }
 
-inline BasicDeformation LinkDeformer::Basic(const VertexAttachment& attachment,
-                                            const CurveSample<Point3>& onCurve,
-                                            const Point3& along) const {
-  const Point3 spoke = Spoke(attachment, Radius(attachment));
-  return {onCurve.value + SwingVector(spoke, link_.direction, along, kOpposedCosine), onCurve.value,
-          onCurve.derivative};
+template <typename Place>
+inline auto LinkDeformer::DeformAny(const Place& place) const {
+  using Vector = Vector3Of<decltype(place.u)>;
+  const CurveSample<Vector> onCurve = link_.curve.At(place.u);
+  const Vector along = UnitVector(onCurve.derivative);
+  const BasicDeformationOf<Vector> basic{Bend(place, onCurve, along), onCurve.value,
+                                         onCurve.derivative};
+  const Vector point = muscle_ ? EvalMuscleTerm(*muscle_, place, basic, along) : basic.point;
+  return flags_.Has(DeformStage::kJointPlanes) ? PressOntoPlanes(point, place.u) : point;
 }
 
 BasicDeformation LinkDeformer::DeformBasic(const VertexAttachment& attachment) const {
   const CurveSample<Point3> onCurve = link_.curve.At(attachment.u);
-  return Basic(attachment, onCurve, UnitVector(onCurve.derivative));
+  return {Bend(attachment, onCurve, UnitVector(onCurve.derivative)), onCurve.value,
+          onCurve.derivative};
 }
 
 Point3 LinkDeformer::DeformBend(const VertexAttachment& attachment) const {
@@ -71,11 +101,11 @@ Point3 LinkDeformer::DeformBend(const VertexAttachment& attachment) const {
 }
 
 [[gnu::flatten]] Point3 LinkDeformer::Deform(const VertexAttachment& attachment) const {
-  const CurveSample<Point3> onCurve = link_.curve.At(attachment.u);
-  const Point3 along = UnitVector(onCurve.derivative);
-  const BasicDeformation basic = Basic(attachment, onCurve, along);
-  const Point3 point = muscle_ ? EvalMuscleTerm(*muscle_, attachment, basic, along) : basic.point;
-  return flags_.Has(DeformStage::kJointPlanes) ? PressOntoPlanes(point, attachment.u) : point;
+  return DeformAny(attachment);
+}
+
+[[gnu::flatten]] Point3x4 LinkDeformer::Deform(const FourAttachments& attachments) const {
+  return DeformAny(attachments);
 }
 
 Point3 Link::DeformPoint(const VertexAttachment& attachment, DeformFlags flags) const {

@@ -7,9 +7,15 @@
 // A deformer works out once what all points of the link share. It reads the neighbouring links too,
 // so it is made after the tree's update and does not outlive that pose or an edit. Points are
 // independent of one another, and deforming them changes nothing, so threads may share a deformer.
+//
+// It takes points one at a time or four at once (skin/deform/math/lanes.h). Both run the same code,
+// so a point has the same bits either way. Four at once go side by side through the curve, the
+// bend, the blends, the profile's cubic and the muscles' turns, and one after another through the
+// look-ups in the profile's table and the muscles' rings and through the joint planes' presses.
 
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "host/geom/point3.h"
@@ -18,9 +24,24 @@
 #include "skin/deform/links/joint_blend.h"
 #include "skin/deform/links/link.h"
 #include "skin/deform/links/radius_profile.h"
+#include "skin/deform/math/lanes.h"
 #include "skin/deform/muscles/muscle_term.h"
 
 namespace vantor::carnelle {
+
+/// Four attachments to one link, their coordinates side by side.
+struct FourAttachments {
+  explicit FourAttachments(const std::array<const VertexAttachment*, kLaneCount>& each)
+      : each(each),
+        distance{each[0]->distance, each[1]->distance, each[2]->distance, each[3]->distance},
+        angle{each[0]->angle, each[1]->angle, each[2]->angle, each[3]->angle},
+        u{each[0]->u, each[1]->u, each[2]->u, each[3]->u} {}
+
+  std::array<const VertexAttachment*, kLaneCount> each;
+  Float4 distance;
+  Float4 angle;
+  Float4 u;
+};
 
 class LinkDeformer {
  public:
@@ -34,12 +55,21 @@ class LinkDeformer {
   BasicDeformation DeformBasic(const VertexAttachment& attachment) const;
   Point3 DeformBend(const VertexAttachment& attachment) const;
 
+  /// As `Deform` of each.
+  Point3x4 Deform(const FourAttachments& attachments) const;
+
  private:
-  float Radius(const VertexAttachment& attachment) const;
-  Point3 Spoke(const VertexAttachment& attachment, float radius) const;
-  BasicDeformation Basic(const VertexAttachment& attachment, const CurveSample<Point3>& onCurve,
-                         const Point3& along) const;
-  Point3 PressOntoPlanes(Point3 point, float u) const;
+  // `Place` is a `VertexAttachment`, or `FourAttachments` for four at once.
+  template <typename Place>
+  auto DeformAny(const Place& place) const;
+  template <typename Place>
+  auto Radius(const Place& place) const;
+  template <typename Place, typename Real>
+  Vector3Of<Real> Spoke(const Place& place, Real radius) const;
+  template <typename Place, typename Vector>
+  Vector Bend(const Place& place, const CurveSample<Vector>& onCurve, const Vector& along) const;
+  template <typename Vector, typename Real>
+  Vector PressOntoPlanes(Vector point, Real u) const;
 
   const Link& link_;
   DeformFlags flags_;

@@ -1,6 +1,7 @@
 #include "skin/deform/links/radius_profile.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <utility>
 
@@ -139,6 +140,41 @@ ProfileKnot RadiusProfile::KnotAfter(int row) const {
   return child_ ? ProfileKnot{child_, 1, 1.0f} : ProfileKnot{link_, row, 1.0f};
 }
 
+/// The value of each knot at every point of its ring, worked out once for all the spans that
+/// share the knot.
+class RadiusTable::KnotRings {
+ public:
+  explicit KnotRings(int points) : points_(points) {}
+
+  /// Null when the rings of the knot's row have another size.
+  const std::vector<float>* Of(const ProfileKnot& knot) {
+    const auto same = [&](const Ring& ring) {
+      return ring.link == knot.link && ring.row == knot.row;
+    };
+    auto found = std::ranges::find_if(rings_, same);
+    if (found == rings_.end()) {
+      Ring& ring = rings_.emplace_back(knot.link, knot.row, std::vector<float>(points_));
+      std::vector<float> scratch(points_);
+      ring.usable = RowValues(knot, ring.values, scratch);
+      found = rings_.end() - 1;
+    }
+    return found->usable ? &found->values : nullptr;
+  }
+
+ private:
+  struct Ring {
+    Ring(const Link* link, int row, std::vector<float> values)
+        : link(link), row(row), values(std::move(values)) {}
+    const Link* link;
+    int row;
+    std::vector<float> values;
+    bool usable = false;
+  };
+
+  int points_;
+  std::deque<Ring> rings_;  ///< Added to at the end only, so that what `Of` gave stays put.
+};
+
 RadiusTable::RadiusTable(const Link& link)
     : profile_(link), points_(link.sections[kFirstList].Row(0).PointCount()) {}
 
@@ -147,21 +183,22 @@ std::optional<RadiusTable> RadiusTable::Of(const Link& link) {
   RadiusTable table(link);
   if (table.points_ == 0) return std::nullopt;
   table.controls_.reserve((RowCount(link) + 1) * table.points_);
+  KnotRings rings(table.points_);
   for (int index = 0; index <= RowCount(link); ++index) {
-    if (!table.AddSpan(table.profile_.Span(index))) return std::nullopt;
+    if (!table.AddSpan(table.profile_.Span(index), rings)) return std::nullopt;
   }
   return table;
 }
 
-bool RadiusTable::AddSpan(const ProfileSpan& span) {
-  constexpr int kScratch = 4;
-  std::vector<float> storage((kScratch + 1) * points_);
-  const auto ring = [&](int knot) { return std::span(storage).subspan(knot * points_, points_); };
-  for (int knot = 0; knot < kScratch; ++knot) {
-    if (!RowValues(span.knots[knot], ring(knot), ring(kScratch))) return false;
+bool RadiusTable::AddSpan(const ProfileSpan& span, KnotRings& rings) {
+  std::array<const std::vector<float>*, 4> knots;
+  for (int knot = 0; knot < 4; ++knot) {
+    knots[knot] = rings.Of(span.knots[knot]);
+    if (!knots[knot]) return false;
   }
+  const auto& [before, start, end, after] = knots;
   for (int i = 0; i < points_; ++i) {
-    controls_.push_back(span.Controls({ring(0)[i], ring(1)[i], ring(2)[i], ring(3)[i]}));
+    controls_.push_back(span.Controls({(*before)[i], (*start)[i], (*end)[i], (*after)[i]}));
   }
   ranges_.push_back({span.knots[1].place, span.knots[2].place});
   return true;

@@ -12,6 +12,7 @@
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -57,6 +58,14 @@ class RadiusProfile {
     return std::min(std::max(passed, firstSpan_), lastSpan_);
   }
 
+  /// The same at four places. A lane where a row is passed holds -1 in the comparison.
+  Int4 SpanIndexAt(Float4 u) const {
+    Int4 passed{};
+    for (const float place : places_) passed -= place < u;
+    passed = passed < firstSpan_ ? firstSpan_ : passed;
+    return passed > lastSpan_ ? lastSpan_ : passed;
+  }
+
   ProfileSpan Span(int index) const;
 
  private:
@@ -88,9 +97,27 @@ class RadiusTable {
                        InverseLerp(start, end, u));
   }
 
+  /// Four at once: each finds its span and its ring's sample, and the cubics go side by side.
+  Float4 At(Float4 degrees, Float4 u) const {
+    const Int4 spans = profile_.SpanIndexAt(u);
+    std::array<const Cubic<float>*, kLaneCount> controls;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+      controls[lane] = &controls_[spans[lane] * points_ + RingIndex(degrees[lane], points_)];
+    }
+    Cubic<Float4> side;
+    for (int k = 0; k < 4; ++k) {
+      side[k] = FromLanes<Float4>([&](int lane) { return (*controls[lane])[k]; });
+    }
+    const Float4 start = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][0]; });
+    const Float4 end = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][1]; });
+    return BezierFloat(side, InverseLerp(start, end, u));
+  }
+
  private:
+  class KnotRings;
+
   explicit RadiusTable(const Link& link);
-  bool AddSpan(const ProfileSpan& span);
+  bool AddSpan(const ProfileSpan& span, KnotRings& rings);
 
   RadiusProfile profile_;
   int points_;

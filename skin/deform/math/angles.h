@@ -6,7 +6,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
@@ -26,14 +29,25 @@ inline float AcosDegrees(float cosine) {
   return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegreesPerRadian;
 }
 
-struct SinCos {
-  float sine;
-  float cosine;
+template <typename Real>
+struct SinCosOf {
+  Real sine;
+  Real cosine;
 };
+using SinCos = SinCosOf<float>;
 
 inline SinCos SinCosDegrees(float degrees) {
   const float radians = degrees * kRadiansPerDegree;
   return {std::sin(radians), std::cos(radians)};
+}
+
+/// Four at once, lane by lane, from the same library functions.
+inline SinCosOf<Float4> SinCosDegrees(Float4 degrees) {
+  const std::array<SinCos, kLaneCount> each = {SinCosDegrees(degrees[0]), SinCosDegrees(degrees[1]),
+                                               SinCosDegrees(degrees[2]),
+                                               SinCosDegrees(degrees[3])};
+  return {FromLanes<Float4>([&](int lane) { return each[lane].sine; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].cosine; })};
 }
 
 /// `degrees` brought into [0, 360] by adding or taking away one turn.

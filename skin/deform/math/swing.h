@@ -6,6 +6,7 @@
 
 #include "host/geom/point3.h"
 #include "skin/deform/math/angles.h"
+#include "skin/deform/math/lanes.h"
 #include "skin/deform/math/quaternion.h"
 
 namespace vantor::carnelle {
@@ -22,19 +23,25 @@ inline Quaternion Swing(const Point3& from, const Point3& to, float share = 1.0f
 }
 
 /// `v` turned by that swing, but by no more than the angle whose cosine is `leastCosine`, which
-/// lies between -1 and kOpposedCosine.
-inline Point3 SwingVector(const Point3& v, const Point3& from, const Point3& to,
-                          float leastCosine = -1.0f) {
-  const float cosine = Dot(from, to);
-  if (cosine >= kParallelCosine) return v;
-  const Point3 axis = Cross(from, to);
-  if (cosine < kOpposedCosine) [[unlikely]] {
-    const float degrees = AcosDegrees(std::max(cosine, leastCosine));
-    return RotateByQuaternion(v, Quaternion::FromAxisDegrees(axis, degrees));
-  }
+/// lies between -1 and kOpposedCosine. Of one vector, or of four that each have a `to` of their
+/// own.
+template <typename Vector>
+Vector SwingVector(const Vector& v, const Point3& from, const Vector& to,
+                   float leastCosine = -1.0f) {
+  const auto cosine = Dot(from, to);
+  const Vector axis = Cross(from, to);
   // Rodrigues' formula. The axis is as long as the sine, so no angle need be taken.
-  const Point3 across = Cross(axis, v);
-  return v + across + Cross(axis, across) * (1.0f / (1.0f + cosine));
+  const Vector across = Cross(axis, v);
+  Vector swung = Select(cosine >= kParallelCosine, v,
+                        v + across + Cross(axis, across) * (1.0f / (1.0f + cosine)));
+  // Near the opposite direction that would divide by almost nothing.
+  ForEachLaneWhere(cosine < kOpposedCosine, [&](int lane) {
+    const float degrees = AcosDegrees(std::max(Lane(cosine, lane), leastCosine));
+    SetLane(
+        swung, lane,
+        RotateByQuaternion(Lane(v, lane), Quaternion::FromAxisDegrees(Lane(axis, lane), degrees)));
+  });
+  return swung;
 }
 
 }  // namespace vantor::carnelle

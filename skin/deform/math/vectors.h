@@ -6,14 +6,16 @@
 #include <cmath>
 
 #include "host/geom/point3.h"
+#include "skin/deform/math/lanes.h"
 
 namespace vantor::carnelle {
 
 /// `v` scaled to length 1 with one division in place of three; the zero vector stays zero. It may
-/// round otherwise than the host's Normalize.
-inline Point3 UnitVector(const Point3& v) {
-  const float length = Length(v);
-  return length > 0.0f ? v * (1.0f / length) : Point3{};
+/// round otherwise than the host's Normalize. Of one vector or four side by side.
+template <typename Vector>
+Vector UnitVector(const Vector& v) {
+  const auto length = Length(v);
+  return Select(length > 0.0f, v * (1.0f / length), Vector{});
 }
 
 /// The unit vector along coordinate axis 0, 1 or 2.

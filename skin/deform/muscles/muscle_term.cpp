@@ -1,6 +1,7 @@
 #include "skin/deform/muscles/muscle_term.h"
 
 #include <algorithm>
+#include <array>
 
 #include "skin/deform/math/angles.h"
 #include "skin/deform/math/bezier.h"
@@ -10,15 +11,33 @@ namespace vantor::carnelle {
 namespace {
 
 /// `v` turned about a unit axis, or left as it is for the zero axis.
-Point3 TurnAboutUnit(const Point3& v, const Point3& unit, float degrees) {
+template <typename Vector, typename Real>
+Vector TurnAboutUnit(const Vector& v, const Vector& unit, Real degrees) {
   const auto [sine, cosine] = SinCosDegrees(degrees);
-  const Point3 across = Cross(unit, v);
+  const Vector across = Cross(unit, v);
   return v + across * sine + Cross(unit, across) * (1.0f - cosine);
 }
 
 /// The same about an axis of any length.
-Point3 TurnAbout(const Point3& v, const Point3& axis, float degrees) {
+template <typename Vector, typename Real>
+Vector TurnAbout(const Vector& v, const Vector& axis, Real degrees) {
   return TurnAboutUnit(v, UnitVector(axis), degrees);
+}
+
+// A turn that some of the points do not take is worked out only when one does.
+template <typename Vector, typename Real>
+Vector MuscleApplyAny(const BasicDeformationOf<Vector>& basic, const MusclePullOf<Real>& pull,
+                      const Vector& along) {
+  const auto neutral = pull.bend == 0.0f && pull.twist == 0.0f && pull.stretch == 1.0f;
+  if (!AnyLane(!neutral)) return basic.point;
+  Vector spoke = (basic.point - basic.centre) * pull.stretch;
+  if (const auto bends = pull.bend != 0.0f; AnyLane(bends)) {
+    spoke = Select(bends, TurnAbout(spoke, Cross(spoke, basic.tangent), pull.bend), spoke);
+  }
+  if (const auto twists = pull.twist != 0.0f; AnyLane(twists)) {
+    spoke = Select(twists, TurnAboutUnit(spoke, along, pull.twist), spoke);
+  }
+  return Select(neutral, basic.point, basic.centre + spoke);
 }
 
 /// Whether two reaches give the same weight everywhere: the peak is the section's own position.
@@ -80,6 +99,14 @@ MusclePull MuscleChain::At(float degrees, float u) const {
   return Between(next - 1, degrees, u);
 }
 
+MusclePullOf<Float4> MuscleChain::At(Float4 degrees, Float4 u) const {
+  const std::array<MusclePull, kLaneCount> each = {At(degrees[0], u[0]), At(degrees[1], u[1]),
+                                                   At(degrees[2], u[2]), At(degrees[3], u[3])};
+  return {FromLanes<Float4>([&](int lane) { return each[lane].bend; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].twist; }),
+          FromLanes<Float4>([&](int lane) { return each[lane].stretch; })};
+}
+
 MusclePull MuscleChain::Between(int from, float degrees, float u) const {
   const Ring& before = rings_[std::max(from - 1, 0)];
   const Ring& start = rings_[from];
@@ -115,11 +142,12 @@ Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull) {
 }
 
 Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull, const Point3& along) {
-  if (pull.bend == 0.0f && pull.twist == 0.0f && pull.stretch == 1.0f) return basic.point;
-  Point3 spoke = (basic.point - basic.centre) * pull.stretch;
-  if (pull.bend != 0.0f) spoke = TurnAbout(spoke, Cross(spoke, basic.tangent), pull.bend);
-  if (pull.twist != 0.0f) spoke = TurnAboutUnit(spoke, along, pull.twist);
-  return basic.centre + spoke;
+  return MuscleApplyAny(basic, pull, along);
+}
+
+Point3x4 MuscleApply(const BasicDeformationOf<Point3x4>& basic, const MusclePullOf<Float4>& pull,
+                     const Point3x4& along) {
+  return MuscleApplyAny(basic, pull, along);
 }
 
 }  // namespace vantor::carnelle

@@ -11,15 +11,18 @@
 #include "host/geom/point3.h"
 #include "skin/deform/attach/vertex_attachment.h"
 #include "skin/deform/links/link.h"
+#include "skin/deform/math/lanes.h"
 #include "skin/deform/muscles/link_muscle.h"
 
 namespace vantor::carnelle {
 
-struct MusclePull {
-  float bend = 0.0f;     ///< Degrees towards the link's end.
-  float twist = 0.0f;    ///< Degrees about the link.
-  float stretch = 1.0f;  ///< Factor on the distance from the curve.
+template <typename Real>
+struct MusclePullOf {
+  Real bend{};                       ///< Degrees towards the link's end.
+  Real twist{};                      ///< Degrees about the link.
+  Real stretch = Splat<Real>(1.0f);  ///< Factor on the distance from the curve.
 };
+using MusclePull = MusclePullOf<float>;
 
 /// The rings that bear on one link, in order along the chain. Good until a muscle is edited.
 class MuscleChain {
@@ -28,6 +31,9 @@ class MuscleChain {
 
   /// The pull at an angle around the link and a position along it.
   MusclePull At(float degrees, float u) const;
+
+  /// The pulls at four points, one by one.
+  MusclePullOf<Float4> At(Float4 degrees, Float4 u) const;
 
  private:
   struct Ring {
@@ -68,8 +74,14 @@ class MuscleChain {
 Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull);
 Point3 MuscleApply(const BasicDeformation& basic, const MusclePull& pull, const Point3& along);
 
-inline Point3 EvalMuscleTerm(const MuscleChain& chain, const VertexAttachment& attachment,
-                             const BasicDeformation& basic, const Point3& along) {
+/// The same for four points side by side.
+Point3x4 MuscleApply(const BasicDeformationOf<Point3x4>& basic, const MusclePullOf<Float4>& pull,
+                     const Point3x4& along);
+
+/// `Place` is a `VertexAttachment`, or anything else with an angle and a u, for one point or four.
+template <typename Place, typename Vector>
+Vector EvalMuscleTerm(const MuscleChain& chain, const Place& attachment,
+                      const BasicDeformationOf<Vector>& basic, const Vector& along) {
   return MuscleApply(basic, chain.At(attachment.angle, attachment.u), along);
 }
 

@@ -7,6 +7,7 @@
 #include "skin/deform/math/extras/bezier_forms.h"
 #include "skin/deform/math/matrix44.h"
 #include "skin/deform/math/quaternion.h"
+#include "skin/deform/math/swing.h"
 #include "skin/deform/math/vectors.h"
 
 namespace vantor::carnelle {
@@ -74,6 +75,44 @@ TEST(SkinMath, SmallHelpersKeepTheirEdgeCases) {
   EXPECT_EQ(RingIndex(-90.0f, 36), 27);
   EXPECT_EQ(RingIndex(360.0f, 36), 0);
   EXPECT_EQ(RingIndex(std::nanf(""), 36), 0);
+}
+
+// A bend swings the spoke from the bone's direction to the curve's tangent; a tangent nearly
+// opposite the bone is taken no farther than a cosine of -0.999.
+TEST(SkinMath, ASwingTurnsBetweenTheDirectionsButNotPastNearlyOpposite) {
+  const Point3 from{1, 0, 0};
+  const Point3 v{0, 1, 0};
+  EXPECT_EQ(SwingVector(v, from, from, kOpposedCosine), v);
+  EXPECT_LT(Apart(SwingVector(v, from, Point3{0, 1, 0}, kOpposedCosine), {-1, 0, 0}), 1e-6f);
+  const Point3 opposite = Normalize({-1, 0.01f, 0});
+  const Point3 swung = SwingVector(v, from, opposite, kOpposedCosine);
+  EXPECT_NEAR(Dot(swung, v), kOpposedCosine, 1e-6f);
+  EXPECT_LT(Dot(swung, from), 0.0f);
+  EXPECT_NEAR(Dot(SwingVector(v, from, opposite), v), Dot(opposite, from), 1e-6f);
+}
+
+// Four side by side give each lane the bits that it has alone, whichever of the branches each
+// lane takes.
+TEST(SkinMath, FourSideBySideAreEachAsAlone) {
+  const Point3 from = Normalize({1, 0.2f, -0.1f});
+  const std::array<Point3, kLaneCount> to = {from, Normalize({0.3f, 1, 0.2f}),
+                                             Normalize({-1, -0.19f, 0.13f}), Point3{}};
+  const std::array<Point3, kLaneCount> v = {
+      Point3{0, 2, 1}, {-1, 0.5f, 3}, {0.2f, -3, 1}, {1, 1, 1}};
+  const auto four = [](const std::array<Point3, kLaneCount>& each) {
+    return FromLanes<Point3x4>([&](int lane) { return each[lane]; });
+  };
+  const Point3x4 swung = SwingVector(four(v), from, four(to), kOpposedCosine);
+  const Point3x4 unit = UnitVector(four(v) - four(to));
+  const Float4 angles{-30.0f, 0.0f, 95.5f, 400.0f};
+  const auto [sines, cosines] = SinCosDegrees(angles);
+  for (int lane = 0; lane < kLaneCount; ++lane) {
+    EXPECT_EQ(Lane(swung, lane), SwingVector(v[lane], from, to[lane], kOpposedCosine)) << lane;
+    EXPECT_EQ(Lane(unit, lane), UnitVector(v[lane] - to[lane])) << lane;
+    const auto [sine, cosine] = SinCosDegrees(angles[lane]);
+    EXPECT_EQ(sines[lane], sine);
+    EXPECT_EQ(cosines[lane], cosine);
+  }
 }
 
 }  // namespace
