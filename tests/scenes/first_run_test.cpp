@@ -37,10 +37,11 @@ TEST_F(FirstRun, TheSkinFollowsTheFigureThroughTheWalkTheRunAndTheJumps) {
     const TimeValue t = host.GetTime();
     const Mesh& now = dynamic_cast<TriObject&>(skin.EvalObject(t)).GetRenderMesh(t);
     ASSERT_EQ(now.vertices.size(), rest.vertices.size());
-    // The skin bends. Above the hip, the bone across it turns its points with the thigh's swing
-    // and the spine's points beside them stay: an edge of that seam stretches up to 3.4 times as
-    // the run lifts a thigh highest. Each point follows one bone, with no blend between the two.
-    EXPECT_LT(WorstStretch(rest, now.vertices), 4) << "frame " << frame;
+    // The skin bends, and no edge pulls out to more than three times its length. The worst are
+    // the seams round the hips as the run lifts a thigh highest (2.9 times), where each point
+    // follows one bone with no blend between two. With the bones across the hips left as they
+    // are attached, the waist above the lifted thigh stretched 3.4 times.
+    EXPECT_LE(WorstStretch(rest, now.vertices), 3) << "frame " << frame;
   }
   EXPECT_EQ(TakeFailedAssertions(), 0);
 }
