@@ -39,9 +39,9 @@ struct FourPoints {
   }
   void Clear() { count = 0; }
 
-  /// Whether there are points, then filled up with copies of the last; a copy is deformed and
-  /// written as the point itself.
-  bool Padded() {
+  /// Fills the empty lanes with copies of the last point, which are deformed and written as that
+  /// point itself. False when no point waits.
+  bool FillUpWithLast() {
     if (count == 0) return false;
     for (int lane = count; lane < kLaneCount; ++lane) indices[lane] = indices[count - 1];
     return true;
@@ -118,7 +118,7 @@ struct Frame {
       }
     }
     for (std::size_t link = 0; link < waiting.size(); ++link) {
-      if (waiting[link].Padded()) deformFour(*deformers[link], waiting[link]);
+      if (waiting[link].FillUpWithLast()) deformFour(*deformers[link], waiting[link]);
     }
     return any;
   }

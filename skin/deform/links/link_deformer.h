@@ -11,7 +11,8 @@
 // It takes points one at a time or four at once (skin/deform/math/lanes.h). Both run the same code,
 // so a point has the same bits either way. Four at once go side by side through the curve, the
 // bend, the blends, the profile's cubic and the muscles' turns, and one after another through the
-// look-ups in the profile's table and the muscles' rings and through the joint planes' presses.
+// sines and cosines, the look-ups in the profile's table and the muscles' rings, a bend nearly
+// opposite the bone and the joint planes' presses.
 
 #pragma once
 

@@ -100,17 +100,17 @@ class RadiusTable {
   /// Four at once: each finds its span and its ring's sample, and the cubics go side by side.
   Float4 At(Float4 degrees, Float4 u) const {
     const Int4 spans = profile_.SpanIndexAt(u);
-    std::array<const Cubic<float>*, kLaneCount> controls;
+    std::array<const Cubic<float>*, kLaneCount> cubicOfLane;
     for (int lane = 0; lane < kLaneCount; ++lane) {
-      controls[lane] = &controls_[spans[lane] * points_ + RingIndex(degrees[lane], points_)];
+      cubicOfLane[lane] = &controls_[spans[lane] * points_ + RingIndex(degrees[lane], points_)];
     }
-    Cubic<Float4> side;
+    Cubic<Float4> cubics;
     for (int k = 0; k < 4; ++k) {
-      side[k] = FromLanes<Float4>([&](int lane) { return (*controls[lane])[k]; });
+      cubics[k] = FromLanes<Float4>([&](int lane) { return (*cubicOfLane[lane])[k]; });
     }
     const Float4 start = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][0]; });
     const Float4 end = FromLanes<Float4>([&](int lane) { return ranges_[spans[lane]][1]; });
-    return BezierFloat(side, InverseLerp(start, end, u));
+    return BezierFloat(cubics, InverseLerp(start, end, u));
   }
 
  private:

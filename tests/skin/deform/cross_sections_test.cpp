@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "skin/deform/links/radius_profile.h"
 #include "skin/deform/math/angles.h"
 #include "tests/skin/deform/skin_rig.h"
 
@@ -195,6 +196,25 @@ TEST(CrossSections, CopyingTheSectionsOfALeafTakesOnlyItsOwnList) {
             leaf.sections[kFirstList].CountFirstGroup())
       << "the lists are kept in step";
   EXPECT_EQ(leaf.sections[kSecondList].Row(0).radii, joint.Row(0).radii);
+}
+
+// A place exactly on a row belongs to the span that ends there, alone and four at once: the span
+// after it would give the row's value with other rounding.
+TEST(CrossSections, APlaceOnARowEndsTheSpanThatReachesIt) {
+  const Link link;
+  const RadiusProfile profile(link, {0.2f, 0.5f, 0.8f}, nullptr, nullptr);
+  const std::array<float, 8> places = {0.0f, 0.2f, 0.3f, 0.5f, 0.51f, 0.8f, 0.9f, 1.0f};
+  const std::array<int, 8> spans = {0, 0, 1, 1, 2, 2, 3, 3};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(profile.SpanIndexAt(places[i]), spans[i]) << "at " << places[i];
+  }
+  for (std::size_t first = 0; first < places.size(); first += kLaneCount) {
+    const Int4 four = profile.SpanIndexAt(
+        Float4{places[first], places[first + 1], places[first + 2], places[first + 3]});
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+      EXPECT_EQ(four[lane], spans[first + lane]) << "at " << places[first + lane];
+    }
+  }
 }
 
 }  // namespace

@@ -126,6 +126,24 @@ TEST(Skin, BendingKeepsEachPointItsDistanceSquareToTheCurve) {
   EXPECT_GT(checked, std::ssize(points) / 2);
 }
 
+// A twist of more than a turn places the point where the same twist less whole turns does.
+TEST(Skin, ATwistPastAWholeTurnIsThatTwistLessTheTurns) {
+  Rig rig;
+  rig.Chain({{0, 0, 0}, {40, 0, 0}, {80, 0, 0}});
+  Skin skin(rig);
+  Link& link = *skin.tree->table.Get(2);
+  const VertexAttachment attachment{
+      .weight = 1.0f, .distance = kTubeRadius, .angle = 30.0f, .u = 0.5f, .linkIndex = 2};
+  const auto twisted = [&](float degrees) {
+    link.twistCurve = {degrees, degrees, degrees, degrees};
+    return link.DeformPointBasic(attachment, kDeformAll).point;
+  };
+  for (const auto& [many, few] : {std::pair{725.0f, 5.0f}, {-725.0f, -5.0f}, {1085.0f, 5.0f}}) {
+    EXPECT_LT(Distance(twisted(many), twisted(few)), 1e-4f) << many;
+    EXPECT_GT(Distance(twisted(few), twisted(0.0f)), 0.4f) << few;
+  }
+}
+
 TEST(Skin, TwistingAMiddleNodeTurnsTheRingAtItsJointHalfAsFar) {
   Rig rig;
   rig.Chain({{0, 0, 0}, {40, 0, 0}, {80, 0, 0}, {120, 0, 0}});

@@ -209,27 +209,34 @@ TEST(FrameBits, PointsOfABentTwistedBulgingMuscledSkinAreTheStoredOnes) {
 
 // A frame sends a link's points through the bend four at a time, side by side, and fills the last
 // four of a link in each chunk up with copies. Every point must come out as it does alone, through
-// the link's own deformation; so links here hold numbers of points that four does not divide.
+// the link's own deformation, with every choice of stages; so links here hold numbers of points
+// that four does not divide.
 TEST(FrameBits, PointsDeformedFourAtATimeAreThoseDeformedAlone) {
-  PinnedSkin pinned(5);
-  std::vector<VertexAttachment> some;
-  for (std::size_t i = 0; i < pinned.set->attachments.size(); ++i) {
-    if (i % 7 != 3) some.push_back(pinned.set->attachments[i]);
-  }
-  const musc& tree = *pinned.skin->tree;
-  AttachmentSet set(pinned.set->objectTM, some, tree.stamp, tree.table.Count());
-  for (const TimeValue t : kFrames) {
-    pinned.skin->NodesMoved();
-    Interval valid = kForever;
-    pinned.skin->tree->update(t, valid, false, kDeformAll);
-    set.MarkChangedLinks(tree);
-    set.Deform(nullptr, tree, t, kDeformAll);
-    std::vector<Point3> alone;
-    for (const VertexAttachment& attachment : some) {
-      alone.push_back(attachment.Evaluate(tree.table, kDeformAll) * Inverse(set.objectTM));
+  using enum DeformStage;
+  for (const DeformFlags flags :
+       {kDeformAll, DeformFlags{kLinks}, DeformFlags{kLinks, kSections},
+        DeformFlags{kLinks, kMuscles}, DeformFlags{kLinks, kJointPlanes}, DeformFlags{}}) {
+    PinnedSkin pinned(5);
+    std::vector<VertexAttachment> some;
+    for (std::size_t i = 0; i < pinned.set->attachments.size(); ++i) {
+      if (i % 7 != 3) some.push_back(pinned.set->attachments[i]);
     }
-    EXPECT_TRUE(Bits(set.points) == Bits(alone))
-        << "at " << t << ": " << Differences(Bits(set.points), Bits(alone));
+    const musc& tree = *pinned.skin->tree;
+    AttachmentSet set(pinned.set->objectTM, some, tree.stamp, tree.table.Count());
+    for (const TimeValue t : kFrames) {
+      pinned.skin->NodesMoved();
+      Interval valid = kForever;
+      pinned.skin->tree->update(t, valid, false, flags);
+      set.MarkChangedLinks(tree);
+      set.Deform(nullptr, tree, t, flags);
+      std::vector<Point3> alone;
+      for (const VertexAttachment& attachment : some) {
+        alone.push_back(attachment.Evaluate(tree.table, flags) * Inverse(set.objectTM));
+      }
+      EXPECT_TRUE(Bits(set.points) == Bits(alone))
+          << "stages " << flags.Bits() << " at " << t << ": "
+          << Differences(Bits(set.points), Bits(alone));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "skin/deform/links/joint_blend.h"
 #include "tests/skin/deform/skin_rig.h"
 
 namespace vantor::carnelle {
@@ -94,6 +95,29 @@ TEST_F(ChainParams, ALeafOfItsParentsWeightKeepsIt) {
   EXPECT_TRUE(At(3).paramFlags.Has(ParamFlag::kWeightUniform));
   EXPECT_FALSE(At(3).paramFlags.Has(ParamFlag::kWeightVarying));
   EXPECT_EQ(At(3).WeightAt(0.9f), 0.5f);
+}
+
+// The middle of a link, u = 0.5 exactly, is the start of its own blend; just before it the parent's
+// blend holds. Two blends that do not meet there show which one a place took, alone or four at
+// once.
+TEST(JointBlends, TheMiddleOfALinkStartsItsOwnBlendAloneAndFourAtOnce) {
+  Link grandparent, parent, link;
+  parent.parent = &grandparent;
+  link.parent = &parent;
+  parent.paramFlags.Set(ParamFlag::kScaleVarying);
+  link.paramFlags.Set(ParamFlag::kScaleVarying);
+  parent.scaleBlend = {1.0f, 2.0f, 3.0f, 5.0f};
+  link.scaleBlend = {2.0f, 2.5f, 2.5f, 2.0f};
+  const JointBlend scale = JointBlend::OfScale(link);
+  EXPECT_EQ(scale.At(0.5f), 2.0f);
+  EXPECT_NEAR(scale.At(std::nextafter(0.5f, 0.0f)), 5.0f, 1e-5f);
+  EXPECT_EQ(scale.At(0.0f), 21.0f / 8.0f) << "halfway along the parent's blend";
+  EXPECT_EQ(scale.At(1.0f), 19.0f / 8.0f) << "halfway along its own";
+  const Float4 places = {0.5f, std::nextafter(0.5f, 0.0f), 0.3f, 0.8f};
+  const Float4 four = scale.At(places);
+  for (int lane = 0; lane < kLaneCount; ++lane) {
+    EXPECT_EQ(four[lane], scale.At(places[lane])) << "at " << places[lane];
+  }
 }
 
 }  // namespace
