@@ -22,7 +22,8 @@ bool IsTooDeep(const Node* node) {
 
 /// A name that a person can read back: a damaged file may give none, or bytes of no text.
 bool IsReadableName(const std::string& name) {
-  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= ' ' && c != '\x7f'; });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char c) { return c >= ' ' && c != 0x7f; });
 }
 
 /// Why the scene cannot have the class `id` of kind `superClass`, in words a person can act on.

@@ -51,8 +51,8 @@ int SkinMod::StepSelectedLink(int from, int step) {
       *linkTree, from, step, [&](const Link& link) { return linkTree->selected[link.tableIndex]; });
   if (selected > 0) return selected;
   linkTree->selected.Clear(from);
-  return SelectLinkForEditor(NextLinkWhere(
-      *linkTree, from, step, [](const Link& link) { return link.parent && link.IsActive(); }));
+  return SelectLinkForEditor(
+      NextLinkWhere(*linkTree, from, step, [](const Link& link) { return link.IsActiveBone(); }));
 }
 
 // The level changes first, since leaving the point level clears the selection.

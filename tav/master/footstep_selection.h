@@ -7,9 +7,6 @@
 
 namespace vantor::tav {
 
-/// As both ends of a range given to the figure record: the whole sequence.
-inline constexpr int kAllSteps = -1;
-
 /// Footsteps from `first` to `last`, both included.
 struct StepRange {
   int first = 0;

@@ -129,7 +129,7 @@ TEST_F(FirstHour, APressInAViewportThatIsNotActiveMakesItActiveAndSaysSo) {
   EXPECT_FALSE(host.SelectedNodes().empty());
 
   // Nor is a press that a mode takes and then ends: the skin's pick of the figure to attach to.
-  driver.Import(std::filesystem::path(TAVEL_EXAMPLES) / "mannequin" / "mannequin.obj", "Mannequin");
+  ImportSkin();
   Play(R"(
     select Mannequin
     modify Carnelle

@@ -27,7 +27,7 @@ constexpr float kFarthestHeldToNearest = 1.5f;
 /// its two bones, rather than turned to the one between them: past the end of `parent` and before
 /// the start of `child`, in a wedge that neither holds.
 bool InStraightJointGap(const Link& parent, const Link& child, const Point3& p) {
-  return parent.parent && parent.IsActive() && child.IsActive() && child.continuous &&
+  return parent.IsActiveBone() && child.IsActive() && child.continuous &&
          Dot(parent.direction, child.direction) > kParallelCosine &&
          !parent.endPlane.NotBeyond(p) && child.startPlane.SignedDistance(p) < 0.0f;
 }
@@ -55,7 +55,7 @@ inline float LinkFinder::Capsule::LeastDistance(const Point3& p) const {
 
 LinkFinder::LinkFinder(std::vector<const Link*> links) : links_(std::move(links)) {
   for (const Link* link : links_) {
-    if (!link->parent || !link->IsActive()) continue;
+    if (!link->IsActiveBone()) continue;
     slabs_.push_back({link->startPlane, link->endPlane});
     capsules_.emplace_back(*link);
   }

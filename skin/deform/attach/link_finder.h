@@ -91,11 +91,11 @@ class LinkFinder {
     kByNone,        ///< Another bone's slab reaches there: as a point that no link holds.
   };
 
-  /// Whether the nearest link that holds `p`, at `held`, is the point's own bone, the nearest of
-  /// the other curves being at `nearest`, if any passes nearer. A holder more than half again as
-  /// far off is not. Nor is one nearly as near, when the nearest curve comes
-  /// nearest at an end of its link that leaves the point out: then only a link that meets it at
-  /// that end may hold the point.
+  /// Which of the cases of `Holding` applies to `p`, held nearest by `held`, the nearest of the
+  /// other curves being at `nearest`, if any passes nearer. A holder more than half again as far
+  /// off is not its bone. Nor is one nearly as near, when the nearest curve comes nearest at an end
+  /// of its link that leaves the point out: then only a link that meets it at that end may hold
+  /// the point.
   Holding Judge(const Nearest& held, const Nearest& nearest, const Point3& p) const;
 
   std::vector<const Link*> links_;

@@ -95,6 +95,8 @@ struct LinkBase : TreeNode {
   std::string NodeName() const;
 
   bool IsActive() const { return state == LinkState::kActive; }
+  /// An active link with a parent: one that spans a bone and may hold points.
+  bool IsActiveBone() const { return parent && IsActive(); }
   Link* Parent() const;
   const Quaternion& RestLocalRotation() const { return restLocalRotation; }
 

@@ -34,9 +34,9 @@ namespace vantor::carnelle {
 struct FourAttachments {
   explicit FourAttachments(const std::array<const VertexAttachment*, kLaneCount>& each)
       : each(each),
-        distance{each[0]->distance, each[1]->distance, each[2]->distance, each[3]->distance},
-        angle{each[0]->angle, each[1]->angle, each[2]->angle, each[3]->angle},
-        u{each[0]->u, each[1]->u, each[2]->u, each[3]->u} {}
+        distance(FromLanes<Float4>([&](int lane) { return each[lane]->distance; })),
+        angle(FromLanes<Float4>([&](int lane) { return each[lane]->angle; })),
+        u(FromLanes<Float4>([&](int lane) { return each[lane]->u; })) {}
 
   std::array<const VertexAttachment*, kLaneCount> each;
   Float4 distance;

@@ -26,7 +26,7 @@ float Crookedness(const Link& link) {
 /// A bone over a node that shows a shape but leaves it out of the picture: an aid to the animator.
 /// Helpers and cameras are not shapes, and a helper may well stand for a joint.
 bool IsUnrenderedBone(const Link& link) {
-  if (!link.parent || !link.IsActive() || !link.node) return false;
+  if (!link.IsActiveBone() || !link.node) return false;
   const Object& object = link.node->GetObject();
   return object.SuperClassID() == SuperClassId::kGeometry && !object.IsRenderable();
 }
@@ -155,9 +155,8 @@ void musc::copy_node_names() {
 }
 
 void musc::switch_off_unrendered_bones() {
-  const auto isBone = [](const Link& link) { return link.parent && link.IsActive(); };
   if (std::ranges::all_of(
-          links, [&](const Link& link) { return !isBone(link) || IsUnrenderedBone(link); })) {
+          links, [](const Link& link) { return !link.IsActiveBone() || IsUnrenderedBone(link); })) {
     return;
   }
   for (Link& link : links) {

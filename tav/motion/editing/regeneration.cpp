@@ -22,8 +22,6 @@
 namespace vantor::tav {
 namespace {
 
-constexpr int kAllSteps = -1;  // As first and last footstep.
-
 bool AreSteps(const FootstepSequence& steps, int first, int last) {
   return std::min(first, last) >= 0 && std::max(first, last) < steps.Count();
 }

@@ -27,8 +27,6 @@ namespace {
 using enum MotionStreamMode;
 using Path = std::filesystem::path;
 
-constexpr int kAllSteps = -1;
-
 bool Save(FigureRecord& figure, const Path& file, MotionStreamMode mode,
           std::initializer_list<FamilyWriter> families) {
   MotionStream stream;

@@ -46,6 +46,9 @@ struct StepRef {
   Vec4 workBodyPoint;  ///< `bodyPoint` as the edit in progress has moved it.
 };
 
+/// As both ends of a range of footsteps given to the figure record: the whole sequence.
+inline constexpr int kAllSteps = -1;
+
 struct FootstepSequence {
   float footprintSize = 0;  ///< Length of a drawn footprint.
 

@@ -17,7 +17,7 @@ Vec4 CatmullRom(const Vec4& k0, const Vec4& k1, const Vec4& k2, const Vec4& k3, 
 
 Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f) {
   static const SquadControls kNoneKept;
-  return QuatSpline(q0, q1, q2, q3, f, kNoneKept, -1, -1);
+  return QuatSpline(q0, q1, q2, q3, f, kNoneKept, SquadControls::kNoKey, SquadControls::kNoKey);
 }
 
 Vec4 QuatSpline(const Vec4& q0, const Vec4& q1, const Vec4& q2, const Vec4& q3, float f,

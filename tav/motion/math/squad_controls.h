@@ -21,6 +21,9 @@ namespace vantor::tav {
 
 class SquadControls {
  public:
+  /// As a key's index: no key, whose point is worked out and not kept.
+  static constexpr int kNoKey = -1;
+
   /// Room for the points of `count` keys.
   void Resize(int count);
 

@@ -64,7 +64,9 @@ struct RouteMeasure {
 
 struct HorizontalPath : KeyList<HorizontalKey, CopyHorizontalKey, WatchedVector<HorizontalKey>> {
   std::vector<ArcSample> arcSamples;  ///< Derived; ends one sample short of the last key.
-  RouteMeasure measure;               ///< Derived, and only ever compared with the keys.
+  /// Derived: what the last rebuild left, compared with the keys and copied back into the points
+  /// that a rebuild does not redo.
+  RouteMeasure measure;
 };
 
 inline constexpr auto& InsertHorizontalKey = InsertKey<HorizontalPath>;

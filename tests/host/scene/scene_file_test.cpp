@@ -129,10 +129,11 @@ TEST_F(SceneFile, SaysWhichClassItCannotHaveAndWhatToDo) {
   const std::uint32_t lift = 0x7003;
   const std::vector<std::uint32_t> liftEntry{kModifierKind, lift, 0, kNameLength};
   std::vector<std::byte> bytes = Saved();
-  const auto unnamed = [](std::vector<std::byte> named) {
+  // The class's name in the file, as four other bytes.
+  const auto renamed = [](std::vector<std::byte> named, std::string_view to) {
     const std::string_view word = "Lift";
     const auto found = std::ranges::search(named, std::as_bytes(std::span(word)));
-    std::ranges::fill(found, std::byte{1});
+    std::ranges::copy(std::as_bytes(std::span(to)), found.begin());
     return named;
   };
   const std::pair<std::vector<std::byte>, const char*> cases[] = {
@@ -143,8 +144,11 @@ TEST_F(SceneFile, SaysWhichClassItCannotHaveAndWhatToDo) {
       {Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength}),
        "It needs the class \"Lift\" (0x7777,0), which no plug-in that is loaded has. Put the "
        "plug-in that has it in the plugins folder"},
-      {unnamed(Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength})),
+      {renamed(Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength}),
+               "\x01\x01\x01\x01"),
        "damaged: it needs a class without a name (0x7777,0)"},
+      {renamed(Replaced(bytes, liftEntry, {kModifierKind, 0x7777, 0, kNameLength}), "L\u00fcf"),
+       "It needs the class \"L\u00fcf\" (0x7777,0), which no plug-in"},
   };
   for (const auto& [damaged, why] : cases) {
     EXPECT_THAT(ReadSceneChunks(scene, classes, damaged), Optional(HasSubstr(why)));

@@ -2,9 +2,9 @@
 // tree.
 //
 // Posing may be made faster, never different: a product that keeps its double sums and their order,
-// or work that is no longer done twice, gives the same bits. The digests were written by the
-// figure's code as it stood before such work, so any change of a single bit in any node at any
-// sampled time shows here, with the gait, the time and the part that moved.
+// or work that is no longer done twice, gives the same bits. The digests are those of the figure's
+// code at the last change that was meant to move it, so any change of a single bit in any node at
+// any sampled time shows here, with the gait, the time and the part that moved.
 //
 // A change that is meant to move the figure writes them again:
 //   cmake --build --preset release --target pose_digests
